@@ -1,0 +1,55 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false)
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# No fused multiply-add: two devices must compute the same battle. g++ 12's -Wrestrict misfires on std::string.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+set(VEXA_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
+if(VEXA_SANITIZE)
+    add_compile_options(-fsanitize=${VEXA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_link_options(-fsanitize=${VEXA_SANITIZE})
+endif()
+
+# Lists every .cpp below the folders, less each main.cpp and those below EXCLUDE.
+function(vexa_sources result)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+    list(TRANSFORM ARG_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+    foreach(folder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(vexa_library name)
+    vexa_sources(sources ${ARGN})
+    if(NOT sources)
+        file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+endfunction()
+
+function(vexa_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+    list(JOIN VEXA_WHOLE_LIBRARIES "," whole)
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${whole}")
+endfunction()

@@ -1,0 +1,26 @@
+# Shared by ./play and ./check, which source it from the project's root.
+
+# Installs whatever packages.txt lists and this machine lacks.
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
+        return
+    fi
+    local missing=() package sudo=()
+    for package in $(grep -v '^#' packages.txt); do
+        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    cmake --build --preset "$preset" --target "${@:-all}"
+}
