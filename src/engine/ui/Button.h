@@ -1,0 +1,15 @@
+// Raises `onClick` when it is pressed and released.
+#pragma once
+
+#include "engine/ui/Selectable.h"
+
+namespace vexa {
+
+class Button final : public Selectable {
+public:
+    Event<> onClick;
+
+    void OnPointerClick(const PointerEvent&) override;
+};
+
+}  // namespace vexa
