@@ -1,0 +1,205 @@
+// Every record and message by name only, for headers that merely pass them on.
+#pragma once
+
+namespace com::korvat::game::protobuf {
+
+enum class ProtocolConsts : int;
+
+struct ReqProtocol;
+struct NotifyProtocol;
+
+struct Prop;
+struct PlayerInfo;
+struct PlayerDataInfo;
+struct PlayerChatInfo;
+struct PlayerCardInfo;
+struct PlayerTreasureInfo;
+struct PlayerGameLevelGradeInfo;
+struct MissionInfo;
+struct PlayerMissionStatus;
+struct PlayerMonthCardRewardsInfo;
+struct PlayerSignInfo;
+struct MallInfo;
+struct EmailInfo;
+struct GuildInfo;
+struct GuildMemberInfo;
+struct PlayerRankInfo;
+struct GuildRankInfo;
+struct ActivityInfo;
+struct ActivityRewardInfo;
+struct RoomInfo;
+struct PlayerInGame;
+struct PlayerArmyInfo;
+struct SoldierSetInfo;
+struct PlayerSettleInfo;
+
+struct VersionReq;
+struct VersionResp;
+struct LoginReq;
+struct LoginResp;
+struct KeepAliveReq;
+struct KeepAliveResp;
+struct KeepAliveBDC;
+struct ChangePlayerNameReq;
+struct ChangePlayerNameResp;
+struct PlayerInfoChangeBDC;
+struct GetPlayerInfoReq;
+struct GetPlayerInfoResp;
+struct ChangePlayerHeadReq;
+struct ChangePlayerHeadResp;
+struct UploadPlayerExtInfoReq;
+struct UploadPlayerExtInfoResp;
+struct LinkClosedBDC;
+
+struct GetPlayerCardListReq;
+struct GetPlayerCardListResp;
+struct UpGradePlayerCardReq;
+struct UpGradePlayerCardResp;
+struct NewCardBDC;
+struct GetPlayerPropListReq;
+struct GetPlayerPropListResp;
+struct GetPlayerTreasureQueueReq;
+struct GetPlayerTreasureQueueResp;
+struct OpenPlayerTreasureReq;
+struct OpenPlayerTreasureResp;
+struct UploadPlayerGameLevelGradeReq;
+struct UploadPlayerGameLevelGradeResp;
+struct GetPlayerGameLevelGradeInfoReq;
+struct GetPlayerGameLevelGradeInfoResp;
+struct GetAllMissionInfoReq;
+struct GetAllMissionInfoResp;
+struct GetPlayerMissionInfoReq;
+struct GetPlayerMissionInfoResp;
+struct GetPlayerMissionRewardsReq;
+struct GetPlayerMissionRewardsResp;
+struct GetPlayerMonthCardRewardReq;
+struct GetPlayerMonthCardRewardResp;
+struct GetPlayerMonthCardRewardsInfoReq;
+struct GetPlayerMonthCardRewardsInfoResp;
+
+struct GetShopItemInfoReq;
+struct GetShopItemInfoResp;
+struct BuyShopItemReq;
+struct BuyShopItemResp;
+struct CreateOrderReq;
+struct CreateOrderResp;
+struct PayResultBDC;
+struct UnlockShopCardSlotReq;
+struct UnlockShopCardSlotResp;
+struct ShopCardSlotUnlockBDC;
+struct ShopMileStoneGiftBDC;
+struct BuyShopCardReq;
+struct BuyShopCardResp;
+struct OpenShopTreasureReq;
+struct OpenShopTreasureResp;
+struct ConvertGiftCodeReq;
+struct ConvertGiftCodeResp;
+struct DataPointBuriedReq;
+struct DataPointBuriedResp;
+struct GetPlayerAdvertisementInfoReq;
+struct GetPlayerAdvertisementInfoResp;
+struct UploadAdvertisementResultReq;
+struct UploadAdvertisementResultResp;
+struct QueryGameBalanceReq;
+struct QueryGameBalanceResp;
+struct CreateTestOrderReq;
+
+struct GetAllEmailInfoReq;
+struct GetAllEmailInfoResp;
+struct ReadEmailReq;
+struct ReadEmailResp;
+struct ReceiveEmailAttachmentReq;
+struct ReceiveEmailAttachmentResp;
+struct ReceiveAllEmailAttachmentReq;
+struct ReceiveAllEmailAttachmentResp;
+struct DeleteReceivedEmailReq;
+struct DeleteReceivedEmailResp;
+struct NewEmailBDC;
+struct SendChatMessageReq;
+struct SendChatMessageResp;
+struct NewChatMessageBDC;
+struct MessageTipOffReq;
+struct MessageTipOffResp;
+struct ChatTipBDC;
+
+struct GetPlayerGuildInfoReq;
+struct GetPlayerGuildInfoResp;
+struct GetGuildMemberInfoReq;
+struct GetGuildMemberInfoResp;
+struct CreateGuildReq;
+struct CreateGuildResp;
+struct ChangeGuildInfoReq;
+struct ChangeGuildInfoResp;
+struct GuildAnnouncementBDC;
+struct ChangeGuildMemberRightReq;
+struct ChangeGuildMemberRightResp;
+struct GuildMemberRightChangeBDC;
+struct GetRecommendGuildReq;
+struct GetRecommendGuildResp;
+struct SearchGuildReq;
+struct SearchGuildResp;
+struct JoinGuildReq;
+struct JoinGuildResp;
+struct JoinGuildBDC;
+struct ApproveJoinGuildReq;
+struct ApproveJoinGuildResp;
+struct ApproveJoinGuildBDC;
+struct GetJoinGuildRequestListReq;
+struct GetJoinGuildRequestListResp;
+struct QuitGuildReq;
+struct QuitGuildResp;
+struct DisbandGuildReq;
+struct DisbandGuildResp;
+
+struct GetPlayerRankListReq;
+struct GetPlayerRankListResp;
+struct GetGuildRankListReq;
+struct GetGuildRankListResp;
+struct GetRankRewardReq;
+struct GetRankRewardResp;
+struct GetPlayerRankRewardInfoReq;
+struct GetPlayerRankRewardInfoResp;
+struct GetPlayerRankMileStoneGiftInfoReq;
+struct GetPlayerRankMileStoneGiftInfoResp;
+struct GetPlayerSignInfoReq;
+struct GetPlayerSignInfoResp;
+struct GetPlayerActivityInfoReq;
+struct GetPlayerActivityInfoResp;
+struct ExchangeActivityRewardReq;
+struct ExchangeActivityRewardResp;
+struct ReissueSignReq;
+struct ReissueSignResp;
+struct GetAllRankRewardReq;
+struct GetAllRankRewardResp;
+
+struct EnterRoomReq;
+struct EnterRoomResp;
+struct EnterRoomBDC;
+struct ExitRoomReq;
+struct ExitRoomResp;
+struct ExitRoomBDC;
+struct SetSoldierReq;
+struct SetSoldierResp;
+struct SetSoldierBDC;
+struct CleanSoldierReq;
+struct CleanSoldierResp;
+struct CleanSoldierBDC;
+struct CleanRoundArmyReq;
+struct CleanRoundArmyResp;
+struct CleanRoundArmyBDC;
+struct GamePrepareReq;
+struct GamePrepareResp;
+struct GamePrepareBDC;
+struct GameStartCountDownBDC;
+struct GameResultUploadReq;
+struct GameResultUploadResp;
+struct GameSettleReportBDC;
+struct PlayerAFKBDC;
+struct GameStartBDC;
+struct GameStopBDC;
+
+}  // namespace com::korvat::game::protobuf
+
+namespace vexa {
+namespace pb = com::korvat::game::protobuf;
+}
