@@ -1,0 +1,38 @@
+// Draws the world through every running camera, before the interface. Whatever can be seen lists itself here while
+// it runs; nothing touches OpenGL until the first picture.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/RunningList.h"
+
+namespace vexa {
+
+class Renderer : public System {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    void draw() override;
+    Bitmap capture(const Camera& camera, int width, int height);
+
+    Atmosphere atmosphere;
+    /// Asked before each picture: true if the interface hides the whole world, which is then not drawn.
+    std::function<bool()> screenCovered;
+
+    RunningList<Camera> cameras;
+    RunningList<ParticleSystem> particleSystems;
+    RunningList<SpriteRenderer> sprites;
+    RunningList<TrailRenderer> trails;
+};
+
+inline Renderer& renderer() {
+    return engineSystem<Renderer>();
+}
+
+}  // namespace vexa
