@@ -1,0 +1,46 @@
+#include "engine/model/Model.h"
+
+#include <algorithm>
+
+#include "engine/model/MeshBuilder.h"
+
+namespace vexa {
+
+namespace {
+
+bool hasBands(const Node& node) {
+    return node.key == "bands" || std::ranges::any_of(node.children, hasBands);
+}
+
+}  // namespace
+
+Model::Model(Mesh mesh) {
+    meshes_.fill(std::make_shared<const Mesh>(std::move(mesh)));
+}
+
+Model Model::fromNode(const Node& node) {
+    if (node.kind != Node::Kind::Block) node.fail("expected { ... }");
+    Model model;
+    model.parts_ = &node;
+    model.rig_ = node.get("rig", Rig{});
+    model.banded_ = hasBands(node);
+    return model;
+}
+
+const Mesh& Model::mesh(Detail detail, int band) const {
+    band = banded_ ? std::clamp(band, 0, bandCount - 1) : 0;
+    auto& mesh = meshes_[int(detail) * bandCount + band];
+    if (!mesh) mesh = std::make_shared<const Mesh>(parts_ ? buildMesh(*parts_, rig_, detail, band) : Mesh{});
+    return *mesh;
+}
+
+const Bounds& Model::bounds() const {
+    if (bounds_.empty()) {
+        for (const Vertex& vertex : mesh(Detail::Near, bandCount - 1).vertices) {
+            bounds_.include(rig_.bones[vertex.bone].pivot + vertex.position);
+        }
+    }
+    return bounds_;
+}
+
+}  // namespace vexa
