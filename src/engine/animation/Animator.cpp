@@ -28,7 +28,8 @@ public:
 };
 
 Transform blend(const Transform& from, const Transform& to, float t) {
-    return {mix(from.position, to.position, t), slerp(from.rotation, to.rotation, t), mix(from.scale, to.scale, t)};
+    return {glm::mix(from.position, to.position, t), slerp(from.rotation, to.rotation, t),
+            glm::mix(from.scale, to.scale, t)};
 }
 
 }  // namespace

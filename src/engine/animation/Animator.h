@@ -46,8 +46,8 @@ public:
 private:
     struct Playback {
         const Clip* clip = nullptr;
-        float time = 0;  // In clip lengths since the state was entered.
-        float rate = 0;  // Clip lengths a second.
+        float time = 0;        // In clip lengths since the state was entered.
+        float rate = 0;        // Clip lengths a second.
         float shownAhead = 0;  // Only for the eye, so that a crowd does not breathe and run in step.
     };
 

@@ -78,7 +78,8 @@ Vec3 Clip::Curve::at(float time) const {
     if (to == keys.end()) return keys.back().value;
     const Key& from = *(to - 1);
     const float span = to->time - from.time, t = (time - from.time) / span, rest = 1 - t;
-    return mix(from.value, to->value, t * t * (3 - 2 * t)) + (from.slope * rest - to->slope * t) * (span * t * rest);
+    return glm::mix(from.value, to->value, t * t * (3 - 2 * t)) +
+           (from.slope * rest - to->slope * t) * (span * t * rest);
 }
 
 Clip Clip::fromNode(const Node& node) {
@@ -109,8 +110,9 @@ void Clip::readTrack(const Node& node) {
     for (const Node& entry : node.children) {
         if (entry.key == "phase" || entry.key == "mirror") continue;
         if (entry.key != "turn" && entry.key != "move" && entry.key != "scale") entry.fail("unknown field");
-        (entry.key == "turn" ? track.turn : entry.key == "move" ? track.move : track.scale) =
-            Curve::read(entry, loop, phase);
+        (entry.key == "turn"   ? track.turn
+         : entry.key == "move" ? track.move
+                               : track.scale) = Curve::read(entry, loop, phase);
     }
     overlay(boneId(node.key), track);
     if (const Node* mirror = node.find("mirror")) {

@@ -27,8 +27,8 @@ public:
 
 }  // namespace vexa
 
-#define VEXA_STATE_BEHAVIOUR(Type)                                                                              \
-    [[maybe_unused]] static const bool registered##Type =                                                       \
+#define VEXA_STATE_BEHAVIOUR(Type)                                                                               \
+    [[maybe_unused]] static const bool registered##Type =                                                        \
         ::vexa::StateBehaviour::addType(#Type, [](const ::vexa::Node& node) -> std::unique_ptr<StateBehaviour> { \
-            return std::make_unique<Type>(node.as<Type>());                                                     \
+            return std::make_unique<Type>(node.as<Type>());                                                      \
         })

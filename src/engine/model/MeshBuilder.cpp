@@ -111,7 +111,8 @@ private:
             if (context.bone < 0) node.fail("the rig has no bone '" + group.bone + "'");
             context.place = glm::scale(glm::mat4(1), Vec3(context.mirrored ? -1 : 1, 1, 1));
         }
-        const glm::mat4 own = glm::scale(glm::translate(glm::mat4(1), group.at) * glm::mat4_cast(group.turn), group.scale);
+        const glm::mat4 own =
+            glm::scale(glm::translate(glm::mat4(1), group.at) * glm::mat4_cast(group.turn), group.scale);
         for (int i = 0; i < group.repeat; ++i) {
             Context copy = context;
             copy.place = glm::translate(context.place, group.step * float(i)) *
@@ -135,7 +136,8 @@ private:
         if (part.box) return {shapes::box(near && part.bevel > 0 ? part.bevel / *part.box : Vec3(0)), *part.box};
         if (part.wedge) return {shapes::wedge(), *part.wedge};
         if (part.cylinder) {
-            return {shapes::lathe({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, sides, part.arc), *part.cylinder};
+            return {shapes::lathe({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, sides, part.arc),
+                    *part.cylinder};
         }
         if (part.cone) return {shapes::lathe({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, sides, part.arc), *part.cone};
         if (part.sphere) return {shapes::sphere(sides, 1, part.arc), *part.sphere};
@@ -158,7 +160,7 @@ private:
         for (auto& face : solid) {
             for (Vec3& point : face) {
                 const float height = bounds.size().y > 0 ? (point.y - bounds.min.y) / bounds.size().y : 0;
-                const Vec2 across = onGround(point) * mix(Vec2(1), part.taper, height) + part.lean * height;
+                const Vec2 across = onGround(point) * glm::mix(Vec2(1), part.taper, height) + part.lean * height;
                 point = Vec3(across.x, point.y, across.y) +
                         Vec3(noise(point, 1), noise(point, 2), noise(point, 3)) * part.rough;
             }
