@@ -39,11 +39,12 @@ public:
     Handle handle() const { return handle_; }
     bool destroyed() const { return detail::entitySlots[handle_.index].generation != handle_.generation; }
 
-protected:
+private:
+    friend class GameObject;
+
     /// Empties every Ref to this entity.
     void retire();
 
-private:
     Handle handle_;
 };
 

@@ -1,0 +1,109 @@
+#include "engine/core/Node.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Error.h"
+
+namespace vexa {
+namespace {
+
+template <class Number>
+Number numberOf(const Node& node, std::string_view expected) {
+    Number value{};
+    const char* end = node.text.data() + node.text.size();
+    const auto [stop, error] = std::from_chars(node.text.data(), end, value);
+    if (!node.isScalar() || error != std::errc() || stop != end || !std::isfinite(double(value))) {
+        node.fail(node.isScalar() ? fmt::format("expected {}, not '{}'", expected, node.text)
+                                  : fmt::format("expected {}", expected));
+    }
+    return value;
+}
+
+template <class Vector>
+void readVector(const Node& node, Vector& value) {
+    if (node.isScalar()) {
+        value = Vector(node.as<float>());
+        return;
+    }
+    if (node.kind != Node::Kind::List || int(node.children.size()) != Vector::length()) {
+        node.fail(fmt::format("expected {} numbers", Vector::length()));
+    }
+    for (int i = 0; i < Vector::length(); ++i) value[i] = node.children[i].as<float>();
+}
+
+}  // namespace
+
+const Node* Node::find(std::string_view childKey) const {
+    for (const Node& child : children) {
+        if (child.key == childKey) return &child;
+    }
+    return nullptr;
+}
+
+const Node& Node::at(std::string_view childKey) const {
+    const Node* child = find(childKey);
+    if (!child) fail(fmt::format("'{}' is missing", childKey));
+    return *child;
+}
+
+void Node::fail(std::string_view reason) const {
+    throw ContentError(fmt::format("{}:{}: {}{}{}", file, line, key, key.empty() ? "" : ": ", reason));
+}
+
+void readNode(const Node& node, bool& value) {
+    if (node.text != "true" && node.text != "false") node.fail("expected true or false");
+    value = node.text == "true";
+}
+
+void readNode(const Node& node, int& value) {
+    value = numberOf<int>(node, "a whole number");
+}
+
+void readNode(const Node& node, std::int64_t& value) {
+    value = numberOf<std::int64_t>(node, "a whole number");
+}
+
+void readNode(const Node& node, float& value) {
+    value = numberOf<float>(node, "a number");
+}
+
+void readNode(const Node& node, std::string& value) {
+    if (!node.isScalar()) node.fail("expected a text");
+    value = node.text;
+}
+
+void readNode(const Node& node, Vec2& value) {
+    readVector(node, value);
+}
+
+void readNode(const Node& node, Vec3& value) {
+    readVector(node, value);
+}
+
+void readNode(const Node& node, Vec4& value) {
+    readVector(node, value);
+}
+
+void readNode(const Node& node, Quat& value) {
+    value = fromEuler(node.as<Vec3>());
+}
+
+void readNode(const Node& node, Color& value) {
+    if (node.kind == Node::Kind::List && node.children.size() == 2) {
+        value = node.children[0].as<Color>().withAlpha(node.children[1].as<float>());
+        return;
+    }
+    const std::string& text = node.text;
+    const char* end = text.data() + text.size();
+    std::uint32_t bits = 0;
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+        node.fail("expected a colour such as #ffcc00");
+    }
+    value = text.size() == 7 ? Color::hex(bits) : Color::hex(bits >> 8, float(bits & 255) / 255);
+}
+
+}  // namespace vexa
