@@ -37,7 +37,8 @@ void open(const std::string& file, bool verbose) {
     std::vector<spdlog::sink_ptr> sinks;
     if (verbose) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
     try {
-        if (!file.empty()) sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, maxFileBytes, 1));
+        if (!file.empty())
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, maxFileBytes, 1));
     } catch (const spdlog::spdlog_ex& error) {
         throw FatalError(fmt::format("cannot open the log: {}", error.what()));
     }

@@ -52,11 +52,8 @@ constexpr float clamp01(float value) {
 }
 
 /// Not clamped: `t` may lie outside 0..1.
-template <class T>
-constexpr T mix(const T& from, const T& to, float t) {
-    return from + (to - from) * t;
-}
-constexpr Color mix(const Color& from, const Color& to, float t) {
+using glm::mix;
+inline Color mix(const Color& from, const Color& to, float t) {
     return {mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t), mix(from.a, to.a, t)};
 }
 

@@ -79,7 +79,8 @@ void Preferences::deleteAll() {
 bool Preferences::save() {
     if (!changed_ || file_.empty()) return true;
     auto stored = nlohmann::json::object();
-    for (const auto& [key, value] : values_) std::visit([&, &key = key](const auto& held) { stored[key] = held; }, value);
+    for (const auto& [key, value] : values_)
+        std::visit([&, &key = key](const auto& held) { stored[key] = held; }, value);
     try {
         writeFile(file_, stored.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
     } catch (const Error& error) {

@@ -44,7 +44,9 @@ private:
             if (!file.is_regular_file()) continue;
             const std::string path = file.path().string().substr(folder.string().size() + 1);
             const auto [entry, added] = entries.emplace(path, Entry{file.path().string()});
-            if (!added) throw ContentError(fmt::format("{}: has the same path as {}", file.path().string(), entry->second.file));
+            if (!added)
+                throw ContentError(
+                    fmt::format("{}: has the same path as {}", file.path().string(), entry->second.file));
         }
     }
 };
@@ -78,7 +80,8 @@ std::vector<std::string> list(std::string_view prefix) {
     const std::lock_guard lock(library().mutex);
     const auto& entries = library().entries;
     std::vector<std::string> paths;
-    for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix); ++entry) {
+    for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix);
+         ++entry) {
         paths.push_back(entry->first);
     }
     return paths;

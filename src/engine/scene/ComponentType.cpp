@@ -17,7 +17,8 @@ Registry& registry() {
     return instance;
 }
 
-const ComponentType* lookUp(const std::unordered_map<std::string_view, const ComponentType*>& types, std::string_view name) {
+const ComponentType* lookUp(const std::unordered_map<std::string_view, const ComponentType*>& types,
+                            std::string_view name) {
     const auto found = types.find(name);
     return found != types.end() ? found->second : nullptr;
 }

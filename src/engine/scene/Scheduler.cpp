@@ -26,7 +26,8 @@ void Scheduler::start(Component& owner, std::string_view name, Sequence sequence
 }
 
 void Scheduler::invoke(Component& owner, std::string_view name, float delay, float interval, Action action) {
-    add(owner, {.kind = Kind::Call, .name = name, .action = std::move(action), .interval = interval, .remaining = delay});
+    add(owner,
+        {.kind = Kind::Call, .name = name, .action = std::move(action), .interval = interval, .remaining = delay});
 }
 
 void Scheduler::cancel(const Component& owner, Kind kind, Name name) {
@@ -37,8 +38,8 @@ void Scheduler::cancel(const Component& owner, Kind kind, Name name) {
 
 bool Scheduler::has(const Component& owner, Kind kind, std::string_view name) const {
     return owner.tasks_ > 0 && std::ranges::any_of(entries_, [&](const Entry& entry) {
-        return entry.owner == &owner && entry.task->kind == kind && entry.task->name == name;
-    });
+               return entry.owner == &owner && entry.task->kind == kind && entry.task->name == name;
+           });
 }
 
 // Tasks are reached by index here, because running one may add others.
@@ -71,7 +72,8 @@ void Scheduler::update() {
     const Clock& clock = gameClock();
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Task& task = *entries_[i].task;
-        if (!entries_[i].owner || task.waitsFor == Wait::Kind::FixedStep || task.waitingSince == clock.frame()) continue;
+        if (!entries_[i].owner || task.waitsFor == Wait::Kind::FixedStep || task.waitingSince == clock.frame())
+            continue;
         const float elapsed = task.waitsFor == Wait::Kind::Seconds ? clock.delta() : clock.realDelta();
         task.remaining -= elapsed;
         if (elapsed <= 0 || task.remaining > timeTolerance) continue;

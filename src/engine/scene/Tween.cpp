@@ -56,7 +56,8 @@ struct Shaking {
 
     // The rest place is only worked out anew if someone else has moved the object, since that rounds.
     void addTurn(Vec3 degrees) {
-        if (object->localRotation() != shownRotation) restRotation = object->localRotation() * glm::conjugate(fromEuler(turn));
+        if (object->localRotation() != shownRotation)
+            restRotation = object->localRotation() * glm::conjugate(fromEuler(turn));
         turn += degrees;
         object->setLocalRotation(shownRotation = restRotation * fromEuler(turn));
     }
@@ -102,10 +103,8 @@ Tween shake(GameObject& object, float duration, Vec3 strength, int shakesPerSeco
     for (int i = 1; i < count; ++i) {
         offsets[i] = normalized(looksRandom().insideSphere()) * strength * (1 - float(i - 1) / float(count));
     }
-    const auto moveTo = [add, shaking = engineSystem<Tweens>().shakingOf(object),
-                         added = std::make_shared<Vec3>(0)](Vec3 offset) {
-        ((*shaking).*add)(offset - std::exchange(*added, offset));
-    };
+    const auto moveTo = [add, shaking = engineSystem<Tweens>().shakingOf(object), added = std::make_shared<Vec3>(0)](
+                            Vec3 offset) { ((*shaking).*add)(offset - std::exchange(*added, offset)); };
     const auto apply = [=](float t) {
         const int index = std::min(int(t * float(count)), count - 1);
         moveTo(mix(offsets[index], offsets[index + 1], t * float(count) - float(index)));
@@ -121,7 +120,8 @@ std::vector<Vec3> sampleCatmullRom(const std::vector<Vec3>& points) {
         const Vec3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
         for (int sample = 0; sample < samplesPerSegment; ++sample) {
             const float t = float(sample) / samplesPerSegment;
-            samples.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            samples.push_back(
+                b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     samples.push_back(points.back());
@@ -130,7 +130,9 @@ std::vector<Vec3> sampleCatmullRom(const std::vector<Vec3>& points) {
 
 float outBounce(float t) {
     constexpr float stiffness = 7.5625f, span = 2.75f;
-    const auto arc = [&](float centre, float floor) { return stiffness * (t - centre / span) * (t - centre / span) + floor; };
+    const auto arc = [&](float centre, float floor) {
+        return stiffness * (t - centre / span) * (t - centre / span) + floor;
+    };
     if (t < 1 / span) return arc(0, 0);
     if (t < 2 / span) return arc(1.5f, 0.75f);
     return t < 2.5f / span ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
@@ -218,15 +220,18 @@ void killTweens(const Entity& target) {
 }
 
 Tween tweenMove(GameObject& object, Vec3 to, float duration) {
-    return tweenValue(object, to, duration, [&] { return object.position(); }, [&](Vec3 at) { object.setPosition(at); });
+    return tweenValue(
+        object, to, duration, [&] { return object.position(); }, [&](Vec3 at) { object.setPosition(at); });
 }
 
 Tween tweenLocalMove(GameObject& object, Vec3 to, float duration) {
-    return tweenValue(object, to, duration, [&] { return object.localPosition(); }, [&](Vec3 at) { object.setLocalPosition(at); });
+    return tweenValue(
+        object, to, duration, [&] { return object.localPosition(); }, [&](Vec3 at) { object.setLocalPosition(at); });
 }
 
 Tween tweenScale(GameObject& object, Vec3 to, float duration) {
-    return tweenValue(object, to, duration, [&] { return object.localScale(); }, [&](Vec3 size) { object.setLocalScale(size); });
+    return tweenValue(
+        object, to, duration, [&] { return object.localScale(); }, [&](Vec3 size) { object.setLocalScale(size); });
 }
 
 Tween tweenRotate(GameObject& object, Quat to, float duration) {
