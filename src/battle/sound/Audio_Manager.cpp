@@ -1,8 +1,8 @@
 #include "battle/sound/Audio_Manager.h"
 
+#include "data/store/LocalStore_Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Preferences.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Tween.h"
 
@@ -84,7 +84,7 @@ void Audio_Manager::SetBackGroundMusicVolume(float value) {
 void Audio_Manager::SwitchBackgroundMusic(BackgroundMusic type) {
     if (type == lastType) return;
     lastType = type;
-    if (preferences().getInt("MusicSetUp", 1) != 1) return;
+    if (LocalStore_Settings::LoadMusicSetUp() != 1) return;
 
     for (AudioSource* source : musicSources()) killTweens(*source);
     leaving_ = nullptr;
@@ -105,7 +105,7 @@ void Audio_Manager::SwitchBackgroundMusic(BackgroundMusic type) {
 }
 
 void Audio_Manager::PlayGameOver(BattleResult result) {
-    SwitchBackgroundMusic(*BackGroundMusicFight_Audio, int(result) == 0 ? *Win_Audio : *Fail_Audio);
+    SwitchBackgroundMusic(*BackGroundMusicFight_Audio, result == BattleResult::Win ? *Win_Audio : *Fail_Audio);
 }
 
 void Audio_Manager::onStart() {
@@ -114,8 +114,8 @@ void Audio_Manager::onStart() {
 }
 
 void Audio_Manager::Audio_Init() {
-    SetAudioListernerVolume(preferences().getInt("SoundSetUp", 1) == 1 ? 1 : 0);
-    SetBackGroundMusicVolume(preferences().getInt("MusicSetUp", 1) == 1 ? 1 : 0);
+    SetAudioListernerVolume(LocalStore_Settings::LoadSoundSetUp() == 1 ? 1 : 0);
+    SetBackGroundMusicVolume(LocalStore_Settings::LoadMusicSetUp() == 1 ? 1 : 0);
 }
 
 void Audio_Manager::InitBackGroundMusic() {

@@ -2,13 +2,13 @@
 // Found by the tag "Audio_Manager". The sounds of a battle belong to AudioBattleManager.
 #pragma once
 
+#include "battle/controller/BattleResult.h"
 #include "engine/core/Describe.h"
 #include "engine/scene/Component.h"
 
 namespace vexa {
 
 class AudioSource;
-enum class BattleResult;
 
 enum class BackgroundMusic { MENU, FIGHT, PREPARE };
 VEXA_ENUM_NAMES(BackgroundMusic, MENU, FIGHT, PREPARE)
