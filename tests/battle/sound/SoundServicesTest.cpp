@@ -41,9 +41,12 @@ protected:
 TEST_F(SoundServicesTest, TracksFadeOrCutAlongThePlayersRoad) {
     launch();
     const std::tuple<BackgroundMusic, std::string, std::string> road[] = {
-        {PREPARE, "MenuMusic PrepareMusic", "PrepareMusic"}, {FIGHT, "FightMusic PrepareMusic", "FightMusic"},
-        {PREPARE, "PrepareMusic", "PrepareMusic"},           {MENU, "MenuMusic PrepareMusic", "MenuMusic"},
-        {FIGHT, "FightMusic", "FightMusic"},                 {MENU, "MenuMusic FightMusic", "MenuMusic"},
+        {PREPARE, "MenuMusic PrepareMusic", "PrepareMusic"},
+        {FIGHT, "FightMusic PrepareMusic", "FightMusic"},
+        {PREPARE, "PrepareMusic", "PrepareMusic"},
+        {MENU, "MenuMusic PrepareMusic", "MenuMusic"},
+        {FIGHT, "FightMusic", "FightMusic"},
+        {MENU, "MenuMusic FightMusic", "MenuMusic"},
     };
     for (const auto& [track, duringFade, afterFade] : road) {
         EXPECT_TRUE(manager->CanPlayBackgroundMusic(track));
@@ -107,9 +110,9 @@ TEST_F(SoundServicesTest, OnlyAWinGetsTheWinningJingle) {
 
 TEST_F(SoundServicesTest, EveryKindPlaysFromItsOwnPool) {
     launch();
-    const std::string pools[] = {"",      "Sword",   "FireArrow", "FireCannon", "FireCatapult", "FireMusket",
-                                 "Giant", "Generic", "Ballista",  "Explosion",  "MachineGun",   "FireBall",
-                                 "FireExplosion", "Hwacha"};
+    const std::string pools[] = {"",           "Sword",    "FireArrow",     "FireCannon", "FireCatapult",
+                                 "FireMusket", "Giant",    "Generic",       "Ballista",   "Explosion",
+                                 "MachineGun", "FireBall", "FireExplosion", "Hwacha"};
     for (int kind = 0; kind < int(std::size(pools)); ++kind) {
         battle->play(AudioBattleType(kind), {kind, 0, 0});
         if (kind == 0) {

@@ -117,7 +117,8 @@ TEST_F(AudioTest, VoicesComeBackWhenTheirSoundsEnd) {
 TEST(Wave, RefusesDamagedFiles) {
     const std::string whole = beep().encode();
     EXPECT_EQ(Wave::decode(whole, "beep").samples, beep().samples);
-    for (const std::string& bytes : {std::string(), whole.substr(0, 20), whole.substr(0, 1000), "X" + whole.substr(1)}) {
+    for (const std::string& bytes :
+         {std::string(), whole.substr(0, 20), whole.substr(0, 1000), "X" + whole.substr(1)}) {
         EXPECT_THROW(Wave::decode(bytes, "beep"), ContentError);
     }
 }

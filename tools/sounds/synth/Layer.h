@@ -1,4 +1,5 @@
-// One strand of a sound: an oscillator, shaped by filters and an envelope. A few layers make an effect or an instrument.
+// One strand of a sound: an oscillator, shaped by filters and an envelope. A few layers make an effect or an
+// instrument.
 #pragma once
 
 #include <optional>
