@@ -79,7 +79,7 @@ public:
 
     /// Active, on canvases that are on, and not faded out.
     bool shown(const Target& target) const;
-    /// The texts in view, from back to front, without markup; those that another screen covers are included.
+    /// The texts in view, from back to front, without markup. Only an opaque full screen hides those behind it.
     std::vector<std::string> texts() const;
     /// The shown texts of this object and below it, also those scrolled out of view.
     std::vector<std::string> texts(const Target& target) const;

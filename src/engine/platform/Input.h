@@ -90,7 +90,10 @@ public:
     };
 
     Input() : System(Stage::Input) {}
-    void post(InputEvent event) { posted_.push_back(std::move(event)); }
+    template <class AnyEvent>
+    void post(AnyEvent event) {
+        posted_.emplace_back(std::move(event));
+    }
     void beginFrame() override;
 
     /// This frame's events, in order.

@@ -21,7 +21,6 @@ public:
     bool isOutermost() const;
 
     void onCreate() override;
-    void onEnable() override;
 };
 
 /// A canvas takes taps only while it has one of these that is enabled.

@@ -18,6 +18,8 @@ public:
 
     Rect& rect() const;
     virtual void paint(Painter& painter, const Area& area) const = 0;
+    /// Whether nothing shows through its rectangle.
+    virtual bool opaque() const { return false; }
 };
 
 }  // namespace vexa

@@ -25,6 +25,7 @@ public:
     void setNativeSize();
 
     void paint(Painter& painter, const Area& area) const override;
+    bool opaque() const override;
 };
 
 }  // namespace vexa

@@ -39,8 +39,8 @@ public:
 
 private:
     friend class UiSystem;
-    void handle(const KeyInput& input);
-    void handle(const TextInput& input);
+    void receive(const KeyInput& input);
+    void receive(const TextInput& input);
     void whileFocused();
     std::u32string accepted(std::string_view text, std::size_t kept) const;
     void insert(std::string_view text);

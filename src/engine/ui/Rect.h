@@ -101,9 +101,9 @@ private:
     Vec2 usedPivot() const;
     Rect* parentRect() const;
     bool inLayout() const;
-    void place(const Rect* parent);
+    void place();
     void followAnchor(const Rect* parent);
-    void fillScreen(const Canvas& canvas);
+    void fillScreen();
     void arrangeChildren(Reach reach);
 
     Vec2 extent_{0};

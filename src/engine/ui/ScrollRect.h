@@ -29,16 +29,20 @@ public:
     void endDrag() { dragging_ = false; }
     void turnWheel(float notches);
     void stopMovement() { velocity_ = Vec2(0); }
-    /// After each layout, and once a frame while shown.
+    /// After each layout.
     void settle();
-    void advance(float seconds);
+
+    void onLateUpdate() override;
 
 private:
     Rect& viewport() const;
+    /// How far the content can slide, and how far it has from showing its top left corner.
     Vec2 range() const;
     Vec2 offset() const;
     Vec2 overshoot() const;
     void slide(Vec2 units);
+    void coast(float seconds);
+    void noteBottom();
     void jumpTo(Vec2 wanted);
     void placeThumb();
 

@@ -1,4 +1,4 @@
-// The base of the controls. It gives its object, and all below it, a pressed, a hovered and a disabled look.
+// The base of the controls. It gives its object, and all below it, a pressed and a disabled look.
 #pragma once
 
 #include "engine/core/Describe.h"
@@ -20,7 +20,6 @@ public:
     /// Running and interactable, and no canvas group above forbids it.
     bool usable() const;
     bool pressed() const { return presses_ > 0 && hovers_ > 0 && usable(); }
-    bool hovered() const { return hovers_ > 0 && usable(); }
 
     void OnPointerEnter(const PointerEvent&) override { ++hovers_; }
     void OnPointerExit(const PointerEvent&) override { --hovers_; }

@@ -35,6 +35,7 @@ public:
 
     Vec2 size() const;
     Insets slices() const;
+    bool opaque() const;
     /// At about `density` pixels per unit of `size`. A PNG is never enlarged.
     SpritePixels rasterise(float density) const;
     /// The same for every copy, for use as a key.

@@ -54,9 +54,12 @@ public:
 
 private:
     struct Cache;
+    Cache& measured() const;
     const TextLayout& fitted(Vec2 room) const;
+    Vec2 lineStart(const TextLayout& layout, const Area& area, std::size_t line) const;
+    void paintGlyphs(Painter& painter, const Area& area, bool edge, float drop) const;
 
-    std::unique_ptr<Cache> cache_;
+    mutable std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace vexa

@@ -1,0 +1,13 @@
+#include "engine/ui/Button.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(Button);
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (usable()) onClick();
+}
+
+}  // namespace vexa
