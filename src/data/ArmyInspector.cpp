@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/store/StoreKeys.h"
 
@@ -38,6 +39,10 @@ bool ArmyInspector::UpgradeStats() const {
 
 std::string ArmyInspector::ReturnTroopInfo() const {
     return fmt::format("{} 等级 {}", name, LoadStatsLvL());
+}
+
+std::string statText(float value) {
+    return fmt::format("{}", std::nearbyint(double(value) * 100) / 100);
 }
 
 }  // namespace vexa

@@ -35,4 +35,7 @@ public:
     std::string ReturnTroopInfo() const;
 };
 
+/// A fighting value as the screens show it: to two decimals at most, halves to the even neighbour.
+std::string statText(float value);
+
 }  // namespace vexa

@@ -35,6 +35,9 @@ enum class PlaceAction { Place, Remove };
 
 class Level_Manager : public Component {
 public:
+    /// Whether a unit shows its card level over its head.
+    enum class Badge { Hidden, Shown };
+
     struct RemoveValues {
         Army armyValue = Army::None;
         int price = 0;
@@ -103,9 +106,8 @@ public:
 
     /// A free unit of that kind, still inactive; it is free again once deactivated. Null for an unknown kind.
     BotInfo* ReturnBotInfo(Army army);
-    /// Puts a unit on the half that `position` lies in, facing the other half, without rules, budgets, counters or
-    /// badge: for benchmarks and tests. Then call `beginBattle`.
-    BotInfo& addUnit(Army army, int level, Vec3 position);
+    /// Puts a unit on the half that `position` lies in, facing the other half, without rules, budgets or counters.
+    BotInfo& addUnit(Army army, int level, Vec3 position, Badge badge = Badge::Hidden);
     /// Hands both halves to the battle controller and starts the fight at once.
     void beginBattle();
 
@@ -156,7 +158,7 @@ public:
 
     /// One frame of a touch at a screen position. True when it placed a unit.
     bool AddRemoveArmy(Vec2 touchPos, bool isFirst);
-    PlaceAction GetPlaceAction(Vec2 touchPos);
+    PlaceAction GetPlaceAction(Vec2 touchPos) const;
     bool PlaceArmy(Vec2 touchPos);
     /// `PlaceArmy` from the point on the ground on: all rules, without the camera.
     bool placeArmyAt(float x, float z);
@@ -271,27 +273,30 @@ private:
     struct ArmyUsed {
         Army army;
         Vec3 position;
-        Quat rotation;
     };
 
     static constexpr float placeTimer = 0.05f;
     /// Long enough ago for the next placement not to wait.
     static constexpr float longAgo = 100;
 
+    static constexpr bool isBlueHalf(float x) { return x < 0; }
+
+    void checkLevelArmies();
+
     void InstantiateArmyTroops();
     BotInfo& grow(Pool& pool);
     BotInfo& takeUnit(Army army, Vec3 position);
-    void deploy(BotInfo& unit, int level, bool blue);
-    void showBadge(BotInfo& unit);
-    void enlist(std::vector<BotInfo*>& half, bool remember);
-    std::vector<BotInfo*> deployLevel(const LevelValues& level);
-    void previewLevel(const LevelValues& level);
+    void deploy(BotInfo& unit, int level, bool blue, Badge badge);
+    static void releaseAll(std::vector<BotInfo*>& units);
+    void enlist(std::vector<BotInfo*>& units, bool remember);
+    std::vector<BotInfo*> deployLevel(const LevelValues& level, Badge badge);
     std::vector<BotInfo*>& half(bool blue) { return blue ? PlayerBotValues : EnemyBotValues; }
 
     void countArmyValue(bool ofLocalPlayer, int change);
+    void recountLocalArmy();
     void clearHalf(bool blue);
     bool mayRemove(bool blue) const;
-    RemoveValues removeFrom(std::vector<BotInfo*>& half, std::string_view name);
+    static RemoveValues removeFrom(std::vector<BotInfo*>& units, std::string_view name);
     void advanceGuide();
     void refreshBudgetTexts();
 
@@ -302,7 +307,7 @@ private:
     void sendRemoval(const BotInfo& unit);
     void refreshOnlineTexts();
 
-    Army SetRandomArmy();
+    Army SetRandomArmy() const;
     void clearField();
     void spawnBalanceArmy(const std::vector<ArmyBalance>& army, bool blue);
 

@@ -17,7 +17,7 @@ float multiplier(float value, float atFirstLevel) {
 }  // namespace
 
 StatsFinal ArmyRecord::ReturnFinalStats(int level) const {
-    if (level < 1 || level > int(StatsValuesLvL.size())) throw Error(fmt::format("{} has no level {}", id, level));
+    if (!hasLevel(level)) throw Error(fmt::format("{} has no level {}", id, level));
     const StatsValues& row = StatsValuesLvL[level - 1];
     const StatsValues& first = StatsValuesLvL.front();
     return {.healthFinal = row.healthPercent,

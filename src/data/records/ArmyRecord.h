@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/records/Army.h"
@@ -69,7 +68,8 @@ struct ArmyRecord {
     std::vector<StatsValues> StatsValuesLvL;
     std::vector<vexa::SkillInfo> SkillInfo;
 
-    /// For a card level from 1 to the number of rows; throws for any other.
+    bool hasLevel(int level) const { return level >= 1 && level <= int(StatsValuesLvL.size()); }
+    /// Throws for a level that has no row.
     StatsFinal ReturnFinalStats(int level) const;
     std::string getQualityString() const;
 

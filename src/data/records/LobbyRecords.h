@@ -13,7 +13,7 @@ namespace vexa {
 struct PropShowInfo {
     int id = 0;
     int num = 0;
-    /// The chance of getting it, in percent.
+    /// The chance of getting it, in percent; 0 means for certain.
     int pro = 0;
 
     VEXA_FIELDS(PropShowInfo, id, num, pro);
