@@ -17,6 +17,8 @@ struct BotDistance {
     bool hasLivingEnemy() const;
     /// Measures again; `unknown` once the enemy is dead or gone.
     void CalculateDistance();
+    /// Takes the candidate if there is no living enemy, or if it is clearly closer: ties must not flip the target.
+    void CheckPutClosestTarget(BotInfo& who, float dist);
 };
 
 }  // namespace vexa

@@ -26,6 +26,7 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onUpdate() override;
     void onFixedUpdate() override;
 
@@ -40,6 +41,8 @@ public:
     void FromReceiveDamage(float damage, GameObject* fromObj);
     void Die(Vec3 fromPosition, float force);
 
+    /// Stops the path agent until the movement driver sends it somewhere again.
+    void halt();
     void MakeKinematic();
     void ResetVariables();
     void ResetEverything();
@@ -107,7 +110,6 @@ private:
     bool vulnerable() const { return CanPlay() && !flying(); }
     void loseHealth(float amount, GameObject* source, float force);
     void enableColliders(bool enabled);
-    void halt();
 };
 
 }  // namespace vexa

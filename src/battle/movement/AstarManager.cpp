@@ -1,0 +1,16 @@
+#include "battle/movement/AstarManager.h"
+
+#include "engine/core/Resources.h"
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(AstarManager);
+
+void AstarManager::onCreate() {
+    for (const std::string battlefield : {"Forest", "Icy", "Island", "Volcano", "Arena"}) {
+        ADates.push_back(resources::read("ADate/" + battlefield + ".bytes"));
+    }
+}
+
+}  // namespace vexa

@@ -1,0 +1,105 @@
+#include "battle/movement/BasicMovement.h"
+
+#include "battle/movement/DestinationSetter.h"
+#include "battle/unit/AllReferencesManager.h"
+#include "battle/unit/BotMovement.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/physics/Queries.h"
+
+namespace vexa {
+namespace {
+
+constexpr float metresPerSpeedPoint = 0.25f;
+constexpr float flightSpeed = 15;
+constexpr float eyeHeight = 1.5f;
+constexpr float sightHalfWidth = 0.5f;
+constexpr float sightLength = 1000;
+constexpr float facingCosine = 0.99f;
+constexpr float degreesPerRatePoint = 0.05f;
+
+bool sceneryComesFirst(const Ray& ray) {
+    static const LayerMask scenery = LayerMask::of({"Obstacles", "tree"});
+    // Most lines pass no scenery at all, and finding that out is far cheaper than a cast through the crowd.
+    const auto obstacle = physics::raycast(ray, sightLength, scenery);
+    return obstacle && !physics::raycast(ray, obstacle->distance, ~scenery);
+}
+
+}  // namespace
+
+void BasicMovement::onCreate() {
+    referencesManager = object().require<AllReferencesManager>();
+}
+
+void BasicMovement::Initialize(float run, float walk, float turnRate) {
+    runSpeed = movementSpeed = run;
+    walkSpeed = walk;
+    rotateSpeed = skipRotateFrame ? 2 * turnRate : turnRate;
+    rotateFlag = false;
+    referencesManager->agent->enableRotation = true;
+    initialized_ = true;
+}
+
+void BasicMovement::setRunSpeed(float speed) {
+    runSpeed = speed;
+    walkSpeed = speed / 2;
+}
+
+void BasicMovement::Move(MovementState currentMovementState, BotMovement& /*target*/) {
+    if (!initialized_) return;
+    const float speed = currentMovementState == MovementState::MOVE_FORWARD ? walkSpeed : runSpeed;
+    const bool flying = currentMovementState == MovementState::FLY;
+    referencesManager->agent->maxSpeed = flying ? flightSpeed : speed * metresPerSpeedPoint;
+}
+
+void BasicMovement::follow(GameObject* target) {
+    DestinationSetter& setter = *referencesManager->destinationSetter;
+    PathAgent& agent = *referencesManager->agent;
+    setter.target = target;
+    if (agent.enabled()) return;
+    agent.setEnabled(true);
+    setter.onUpdate();
+}
+
+bool BasicMovement::CheckObstacles(Vec3 mePos, Vec3 armyPos) const {
+    const Vec3 eye = mePos + eyeHeight * axis::up;
+    const Vec3 aside = object().right() * sightHalfWidth;
+    const Vec3 direction = armyPos - mePos;
+    return sceneryComesFirst({eye - aside, direction}) || sceneryComesFirst({eye + aside, direction});
+}
+
+void BasicMovement::RotateToTarget(Vec3 targetEnemyPos) {
+    if (!initialized_) return;
+    if (skipRotateFrame) {
+        rotateFlag = !rotateFlag;
+        if (rotateFlag) return;
+    }
+    const AllReferencesManager& hub = *referencesManager;
+    PathAgent& agent = *hub.agent;
+
+    // A unit walks on until it sees its target. One that cannot walk shoots anyway, or its fight might never end.
+    const bool blocked = !agent.pinned && CheckObstacles(object().position(), targetEnemyPos);
+    agent.slowdownDistance = blocked ? 0 : hub.botMovement->ResetWalkDistance;
+    agent.endReachedDistance = blocked ? 0 : hub.botMovement->hitDistance;
+
+    agent.enableRotation = !agent.reachedEndOfPath();
+    if (agent.reachedEndOfPath()) RotateLogic(hub.rotateTransform ? *hub.rotateTransform : object(), targetEnemyPos);
+}
+
+void BasicMovement::RotateLogic(GameObject& part, Vec3 targetEnemyPos) const {
+    const Vec3 place = part.position();
+    const Vec3 aim = normalized(Vec3(targetEnemyPos.x, place.y, targetEnemyPos.z) - place);
+    if (glm::dot(part.forward(), aim) >= facingCosine) {
+        part.setRotation(lookRotation(aim));
+        return;
+    }
+    const float sign = glm::dot(part.right(), aim) <= 0 ? -1 : 1;
+    part.setRotation(aroundAxis(axis::up, rotateSpeed * sign * degreesPerRatePoint) * part.rotation());
+}
+
+void BasicMovement::ResetEverything() {
+    const auto& hub = object().require<AllReferencesManager>();
+    if (hub.rotateTransform) hub.rotateTransform->setLocalRotation(noRotation);
+    for (const auto& part : hub.secondaryRotateTransforms) part->setLocalRotation(noRotation);
+}
+
+}  // namespace vexa

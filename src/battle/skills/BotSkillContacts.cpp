@@ -1,0 +1,108 @@
+// The rules that run when a unit's trigger volumes touch another unit: formations in the set-up, auras in the battle.
+#include <algorithm>
+
+#include "battle/skills/BotSkill.h"
+#include "battle/unit/AllReferencesManager.h"
+#include "battle/unit/BotAttack.h"
+#include "battle/unit/BotInfo.h"
+#include "battle/unit/BotMovement.h"
+#include "data/records/Army.h"
+#include "data/records/SkillInfo.h"
+#include "engine/scene/Layers.h"
+
+namespace vexa {
+namespace {
+
+struct Formation {
+    Army kind;
+    bool addsDamage;  // Otherwise health.
+    SkillEffect effect;
+};
+constexpr Formation formations[] = {
+    {Army::SpearMan, true, SkillEffect::eff_spearman_buff},
+    {Army::Samurai, true, SkillEffect::eff_Samurai_buff},
+    {Army::Guard, false, SkillEffect::eff_crossbow_buff},
+    {Army::Spartan, false, SkillEffect::eff_Spartan_buff},
+};
+constexpr float formationDamageScale = 10;
+
+const Formation* formationOf(Army kind) {
+    const auto* found = std::ranges::find(formations, kind, &Formation::kind);
+    return found == std::end(formations) ? nullptr : found;
+}
+
+}  // namespace
+
+BotSkill* BotSkill::unitBehind(const Collider& other) const {
+    const GameObject& owner = other.object();
+    return owner.tag == "Player" && &owner != &object() ? owner.get<BotSkill>() : nullptr;
+}
+
+void BotSkill::onTriggerEnter(Collider& other) {
+    BotSkill* unit = unitBehind(other);
+    if (!unit) return;
+    if (isDownArmy) {
+        if (isAlly(*unit)) countInFormation(*unit);
+    } else if (!isAlly(*unit)) {
+        meetEnemy(*unit);
+    } else if (ArmyEnum == Army::BearRider && !movement->isDead) {
+        unit->attack->AddDamagePercentage(unit->row(0).attack);
+    }
+}
+
+void BotSkill::meetEnemy(BotSkill& enemy) {
+    if (movement->isDead) return;
+    if (enemy.ArmyEnum == Army::WarElephant && CanSkill(enemy, 0)) attack->AddDamagePercentage(enemy.row(0).attack);
+    if (!CanSkill(1)) return;
+    if (ArmyEnum == Army::BearRider) {
+        enemy.References->ChangeAttackSpeed(row(1).attackspeed);
+    } else if (enemy.ArmyEnum == Army::FireDragon) {
+        ignite(enemy, enemy.movement->isPlayer, 0);
+    }
+}
+
+void BotSkill::onTriggerExit(Collider& other) {
+    BotSkill* unit = unitBehind(other);
+    if (!unit || !CanSkill(0)) return;
+    const bool ally = isAlly(*unit);
+    if (isDownArmy) {
+        if (ally) countInFormation(*unit);
+    } else if (ArmyEnum == (ally ? Army::BearRider : Army::WarElephant)) {
+        unit->attack->ResetDamage();
+    } else if (ArmyEnum == Army::BearRider) {
+        unit->References->ResetAttackSpeed();
+    }
+}
+
+// Allies count by name, so guards count guardians too.
+void BotSkill::countInFormation(const BotSkill& ally) {
+    const Formation* formation = formationOf(ArmyEnum);
+    if (!formation || !CanSkill(0) || ally.object().name.find(enumName(ArmyEnum)) == std::string::npos) return;
+    if (std::ranges::find(formation_, ally.handle()) == formation_.end()) formation_.push_back(ally.handle());
+
+    const auto count = float(formation_.size());
+    if (formation->addsDamage) {
+        attack->AddBaseDamage(count * formationDamageScale * row(0).attack);
+    } else {
+        movement->AddBaseHealth(count * row(0).health);
+    }
+    show(formation->effect);
+}
+
+void BotSkill::joinFormation(std::span<BotInfo* const> allies) {
+    if (!formationOf(ArmyEnum)) return;
+    const int contactLayer = layerIndex("Contact");
+    for (const Collider* volume : object().getAllInChildren<Collider>()) {
+        if (volume->object().layer() != contactLayer) continue;
+        const Shape reach = volume->shape();
+        for (const BotInfo* ally : allies) {
+            for (const auto& body : ally->botMovement->thisColliders) {
+                if (unitBehind(*body) && gapBetween(reach, body->shape()).distance <= 0) {
+                    countInFormation(*ally->botSkill);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace vexa
