@@ -19,7 +19,6 @@ class BasicPoolManager;
 class BotMovement;
 class CrossPoolManager;
 class Level_Manager;
-class Ui_Manager;
 
 class GameController : public Component {
 public:
@@ -55,8 +54,7 @@ public:
     void PutCameraOnBot(std::string_view botName);
     void RemoveHeadCameraFromBot();
 
-    // Found by their tags if the scene does not set them. A battle also runs without the hub and the sound.
-    Ref<Ui_Manager> ui_Manager;
+    // Found by their tags. A battle also runs without them, and without the UI hub.
     Ref<Level_Manager> level_Manager;
     Ref<Audio_Manager> audioManager;
 
@@ -81,7 +79,10 @@ public:
 private:
     static constexpr int heatMapCells = 8;
 
-    void startFromRosterAlone();
+    void recountFormations();
+    void startFromSeed(std::uint64_t seed);
+    void showResult(BattleResult result);
+    int& stationaryBots(const BotInfo& sideOf);
     Sequence UpdateBotDistances();
     bool CheckStationaryUnreachable() const;
     void DestroyStationary();

@@ -7,15 +7,15 @@
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfo.h"
 #include "battle/unit/BotMovement.h"
-#include "data/records/Army.h"
-#include "data/records/SkillInfo.h"
+#include "data/records/ArmyRecord.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/scene/World.h"
 
 namespace vexa {
 namespace {
 
 constexpr float kamikazeSprintDistance = 10;
+
+const Ref<SkillEffectManager>& effManager = AllReferencesManager::SKILL_EFFECT_MANAGER;
 
 }  // namespace
 
@@ -28,7 +28,6 @@ void BotSkill::onCreate() {
     movement = object().require<BotMovement>();
     attack = object().require<BotAttack>();
     BMovement = object().require<BasicMovement>();
-    effManager = SkillEffectManager::inScene();
 
     movement->ReceiveDamageAction = std::bind_front(&BotSkill::ReceiveDamage, this);
     movement->DieAction = std::bind_front(&BotSkill::DieAction, this);

@@ -16,7 +16,6 @@ class BasicMovement;
 class BotAttack;
 class BotInfo;
 class BotMovement;
-class SkillEffectManager;
 enum class Army;
 struct SkillInfo;
 
@@ -101,7 +100,6 @@ private:
     Ref<BotMovement> movement;
     Ref<BotAttack> attack;
     Ref<BasicMovement> BMovement;
-    Ref<SkillEffectManager> effManager;
     std::vector<Handle> formation_;  // Every ally of its own kind that this object ever touched in a set-up.
 };
 

@@ -5,8 +5,7 @@
 #include "battle/unit/AllReferencesManager.h"
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotMovement.h"
-#include "data/records/Army.h"
-#include "data/records/SkillInfo.h"
+#include "data/records/ArmyRecord.h"
 #include "engine/core/Random.h"
 
 namespace vexa {

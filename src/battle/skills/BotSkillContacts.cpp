@@ -6,8 +6,7 @@
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfo.h"
 #include "battle/unit/BotMovement.h"
-#include "data/records/Army.h"
-#include "data/records/SkillInfo.h"
+#include "data/records/ArmyRecord.h"
 #include "engine/scene/Layers.h"
 
 namespace vexa {

@@ -27,9 +27,9 @@ public:
     std::string templates;
 
 private:
-    using Key = std::pair<std::uint32_t, SkillEffect>;
+    using Key = std::pair<std::uint64_t, SkillEffect>;
 
-    static Key keyOf(const GameObject& trans, SkillEffect type) { return {trans.handle().index, type}; }
+    static Key keyOf(const GameObject& trans, SkillEffect type);
     GameObject& makeCopy(const GameObject& original, GameObject& trans, SkillEffect type);
     Sequence delayStop(Key key, float time);
     void remove(Key key);

@@ -10,7 +10,6 @@
 namespace vexa {
 
 class AnimationDriver;
-class Audio_Manager;
 class AudioBattleManager;
 class BasicMovement;
 class BotAnimation;
@@ -23,7 +22,6 @@ class BotMovement;
 class BotRagdoll;
 class BotSkill;
 class ChariotMovement;
-class CrossPoolManager;
 class DestinationSetter;
 class DetectGroundTarget;
 class GameController;
@@ -32,7 +30,7 @@ class HumanMovement;
 class Particles_Manager;
 class PathAgent;
 class Rigidbody;
-class Ui_Manager;
+class SkillEffectManager;
 class WeaponSideEffects;
 struct StatsFinal;
 
@@ -94,8 +92,8 @@ public:
     Ref<BotMovement> botMovement;
     Ref<BotSkill> botSkill;
     Ref<BotAttack> botAttack;
-
     Ref<BasicMovement> movementDriver;  // Whichever of the next three it has.
+
     Ref<HumanMovement> humanMovement;
     Ref<HorseMovement> horseMovement;
     Ref<ChariotMovement> chariotMovement;
@@ -112,11 +110,9 @@ public:
 
     // The scene's services, found by the first unit that is created. Any but the controller may be empty.
     static inline Ref<GameController> GAME_CONTROLLER;
-    static inline Ref<CrossPoolManager> CROSS_POOL_MANAGER;
     static inline Ref<Particles_Manager> PARTICLES_MANAGER;
-    static inline Ref<Audio_Manager> AUDIO_MANAGER;
     static inline Ref<AudioBattleManager> AUDIO_BATTLE_MANAGER;
-    static inline Ref<Ui_Manager> UI_MANAGER;
+    static inline Ref<SkillEffectManager> SKILL_EFFECT_MANAGER;
 };
 
 }  // namespace vexa

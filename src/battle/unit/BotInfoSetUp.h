@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 
 namespace vexa {
+
+class ModelRenderer;
+class SpriteRenderer;
 
 class BotInfoSetUp : public Component {
 public:
@@ -15,7 +19,18 @@ public:
     void SetSpriteLvL(std::string_view sprite, bool isPlayer);
     void CloseSpriteLvL();
 
+    // A template may leave all of these out: its models, which hold their own bands, and its child "SpriteLvL" are found.
+    std::vector<Ref<GameObject>> Level_0_GOs, Level_1_GOs, Level_2_GOs;  // Objects that only one band shows.
+    std::vector<Ref<ModelRenderer>> bodies, equipments;
+    std::vector<Ref<ModelRenderer>> man;  // Models with a pair of colours of their own.
+    Color playerMaterial = Color::hex(0x2f7bf0), enemyMaterial = Color::hex(0xe5392f);
+    Color playerManMaterial = playerMaterial, enemyManMaterial = enemyMaterial;
+    Ref<SpriteRenderer> spriteLvL;
+
     int ModelLv = 0;  // The band shown.
+
+private:
+    void Init();
 };
 
 }  // namespace vexa
