@@ -7,6 +7,7 @@
 #include "battle/unit/AllReferencesManager.h"
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotMovement.h"
+#include "engine/core/Error.h"
 #include "engine/scene/ComponentType.h"
 
 namespace vexa {

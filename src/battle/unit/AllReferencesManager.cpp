@@ -23,6 +23,7 @@
 #include "battle/skills/SkillEffectManager.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Error.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
