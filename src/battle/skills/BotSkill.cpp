@@ -39,7 +39,8 @@ void BotSkill::onEnable() {
     References->ResetAttackSpeed();
     if (ArmyEnum == Army::BearRider && CanSkill(0)) show(eff_bingshuang);
     if (ArmyEnum == Army::WarElephant && CanSkill(0)) show(eff_WarElephant_halo);
-    if (ArmyEnum == Army::FireDragon && CanSkill(1)) show(movement->isPlayer ? eff_dragonfire_blue : eff_dragonfire_red);
+    if (ArmyEnum == Army::FireDragon && CanSkill(1))
+        show(movement->isPlayer ? eff_dragonfire_blue : eff_dragonfire_red);
 }
 
 void BotSkill::onDisable() {

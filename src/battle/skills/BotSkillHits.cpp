@@ -102,9 +102,7 @@ void BotSkill::sufferFirstSkill(const BotSkill& attacker) {
         case Army::OrganGun:
             if (attacker.isPiercing) root();
             return;
-        case Army::Wolf:
-            BMovement->AddMovementSpeed(attacker.row(0).movespeed);
-            return show(eff_jiansu1);
+        case Army::Wolf: BMovement->AddMovementSpeed(attacker.row(0).movespeed); return show(eff_jiansu1);
         case Army::Mage:
         case Army::MageTower: return ignite(attacker, attacker.movement->isPlayer, 0);
         default: return;

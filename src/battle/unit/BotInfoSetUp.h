@@ -19,7 +19,8 @@ public:
     void SetSpriteLvL(std::string_view sprite, bool isPlayer);
     void CloseSpriteLvL();
 
-    // A template may leave all of these out: its models, which hold their own bands, and its child "SpriteLvL" are found.
+    // A template may leave all of these out: its models, which hold their own bands, and its child "SpriteLvL" are
+    // found.
     std::vector<Ref<GameObject>> Level_0_GOs, Level_1_GOs, Level_2_GOs;  // Objects that only one band shows.
     std::vector<Ref<ModelRenderer>> bodies, equipments;
     std::vector<Ref<ModelRenderer>> man;  // Models with a pair of colours of their own.

@@ -8,16 +8,16 @@
 
 namespace vexa {
 
-struct Bounds {
+struct Extent {
     Vec3 min{0}, max{0};
 
-    bool overlaps(const Bounds& other) const {
+    bool overlaps(const Extent& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
                min.y <= other.max.y && max.y >= other.min.y;
     }
-    Bounds grown(float margin) const { return {min - margin, max + margin}; }
+    Extent grown(float margin) const { return {min - margin, max + margin}; }
     /// What these bounds cover on their way along `motion`.
-    Bounds swept(Vec3 motion) const { return {glm::min(min, min + motion), glm::max(max, max + motion)}; }
+    Extent swept(Vec3 motion) const { return {glm::min(min, min + motion), glm::max(max, max + motion)}; }
 };
 
 struct Shape {
@@ -26,15 +26,14 @@ struct Shape {
     Vec3 halfSize{0};
     float radius = 0;
 
-    static Shape sphere(Vec3 center, float radius) { return {center, noRotation, Vec3(0), radius}; }
-    static Shape box(Vec3 center, Vec3 halfSize, Quat rotation = noRotation) { return {center, rotation, halfSize, 0}; }
+    /// Round shapes stay round under an uneven scale: they take its largest part.
+    static Shape sphere(Vec3 center, float radius, Vec3 scale = Vec3(1));
+    static Shape box(Vec3 center, Vec3 halfSize, Quat rotation = noRotation, Vec3 scale = Vec3(1));
     /// `height` includes both caps.
-    static Shape capsule(Vec3 center, float radius, float height, Quat rotation = noRotation) {
-        return {center, rotation, {0, glm::max(height / 2 - radius, 0.0f), 0}, radius};
-    }
+    static Shape capsule(Vec3 center, float radius, float height, Quat rotation = noRotation, Vec3 scale = Vec3(1));
 
     bool isRound() const { return halfSize.x == 0 && halfSize.z == 0; }
-    Bounds bounds() const;
+    Extent bounds() const;
 };
 
 struct Gap {
