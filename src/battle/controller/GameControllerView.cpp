@@ -5,10 +5,20 @@
 #include "battle/unit/BotMovement.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Tween.h"
+#include "battle/result/GameOver_Gui.h"
+#include "setup/cameras/Camera_Head.h"
+#include "setup/screens/Game_Gui.h"
+#include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
 
-void GameController::showResult(BattleResult /*result*/) {}
+void GameController::showResult(BattleResult result) {
+    if (!ui_Manager) return;
+    ui_Manager->GameOverBegin();
+    ui_Manager->gameOver_Gui->SetGameOver(result);
+    ui_Manager->SetConsumablesReward(result);
+    ui_Manager->SetConsumablesTexts();
+}
 
 float GameController::shakeStrength(float distance) const {
     if (distance > cameraShake_MaxDistance) return 0;
@@ -31,6 +41,9 @@ void GameController::PutCameraOnBot(std::string_view botName) {
     RemoveHeadCameraFromBot();
     unit->hasCameraOnHead = true;
     lastBotCameraOnHead = unit;
+    if (!ui_Manager) return;
+    ui_Manager->game_Gui->cameraHead->Init(*unit->headCamera);
+    ui_Manager->ChangeCamera(CustomCameraType::Head);
 }
 
 void GameController::RemoveHeadCameraFromBot() {

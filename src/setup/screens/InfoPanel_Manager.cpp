@@ -1,4 +1,4 @@
-#include "setup/InfoPanel_Manager.h"
+#include "setup/screens/InfoPanel_Manager.h"
 
 #include <fmt/core.h>
 

@@ -1,0 +1,14 @@
+// The chat screen.
+#pragma once
+
+#include "ui/hub/BaseManager.h"
+
+namespace vexa {
+
+
+class Chat_Gui : public CanvasHolder {
+public:
+void Close() {}
+};
+
+}  // namespace vexa

@@ -1,0 +1,9 @@
+#include "lobby/event/Celebration_Gui.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(Celebration_Gui);
+
+}  // namespace vexa

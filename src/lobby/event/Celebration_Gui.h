@@ -1,0 +1,12 @@
+// The celebration event.
+#pragma once
+
+#include "ui/hub/BaseManager.h"
+
+namespace vexa {
+
+
+class Celebration_Gui : public BaseManager {
+};
+
+}  // namespace vexa

@@ -1,0 +1,12 @@
+// The guild screen.
+#pragma once
+
+#include "ui/hub/BaseManager.h"
+
+namespace vexa {
+
+
+class Union_Gui : public BaseManager {
+};
+
+}  // namespace vexa

@@ -1,0 +1,14 @@
+// The mail screen.
+#pragma once
+
+#include "ui/hub/BaseManager.h"
+
+namespace vexa {
+
+
+class Email_Gui : public CanvasHolder {
+public:
+void Close() {}
+};
+
+}  // namespace vexa

@@ -1,0 +1,9 @@
+#include "lobby/ranking/Rank_Gui.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(Rank_Gui);
+
+}  // namespace vexa

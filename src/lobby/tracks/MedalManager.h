@@ -1,0 +1,12 @@
+// The data of the monthly medal track.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vexa {
+
+
+class MedalManager : public Component {
+};
+
+}  // namespace vexa

@@ -1,0 +1,9 @@
+#include "net/NetManager.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(NetManager);
+
+}  // namespace vexa

@@ -1,0 +1,86 @@
+#include "setup/screens/SetUpArmy_Gui.h"
+
+#include "battle/sound/Audio_Manager.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "setup/Level_Manager.h"
+#include "ui/widgets/Bindings.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(SetUpArmy_Gui, LockedPanel, preventTapPanel, startGame_Btn, placeRemoveArmy_Btn, playFirstIncomplete_Btn,
+    resetArmy_Btn, changeLevelDesign_Btn, back_Btn, nextLevel_Btn, previousLevel_Btn, placeRemove_Img, placeArmy, removeArmy,
+    levelDesign_Img, Melee_Toggle, Ranged_Toggle, Cavalry_Toggle, Heavy_Toggle, Special_Toggle, Epic_Toggle, meleePanel,
+    rangedPanel, cavalryPanel, heavyPanel, specialPanel, epicPanel, PlayLevels_UIs, Levels_UIs, level_Txt, gold_Txt,
+    armyNumber_Txt, PlayCustom_UIs, armyBlueNumber_Txt, armyRedNumber_Txt, armyBlueGold_Txt, armyRedGold_Txt,
+    PlayMultiplayer_UIs, PlayerBg, EnemyBg, multiPlayerName_Txt, multiEnemyName_Txt, multiAvailableBlueGold_Txt,
+    multiAvailableRedGold_Txt, multiBlueArmy_Txt, multiRedArmy_Txt, timer_Txt, timer_Img);
+
+std::vector<SetUpArmy_Gui::Page> SetUpArmy_Gui::pages() const {
+    return {{*Melee_Toggle, *meleePanel}, {*Ranged_Toggle, *rangedPanel},   {*Cavalry_Toggle, *cavalryPanel},
+            {*Heavy_Toggle, *heavyPanel}, {*Special_Toggle, *specialPanel}, {*Epic_Toggle, *epicPanel}};
+}
+
+void SetUpArmy_Gui::InitArmiesUIs() {
+    showPage(*Melee_Toggle);
+}
+
+void SetUpArmy_Gui::showPage(const Toggle& tab) {
+    for (const Page& page : pages()) {
+        const bool chosen = &page.tab == &tab;
+        page.tab.object().getAllInChildren<Image>().at(1)->color = Color::hex(chosen ? 0xffffff : 0x000000);
+        page.cards.alpha = chosen ? 1 : 0;
+        page.cards.blocksRaycasts = chosen;
+        if (chosen) page.cards.object().setSiblingIndex(page.cards.object().parent()->childCount());
+    }
+}
+
+void SetUpArmy_Gui::bindTabs() {
+    for (const Page& page : pages()) {
+        page.tab.onValueChanged.add([this, &tab = page.tab](bool on) {
+            if (on) showPage(tab);
+            interfaceSounds().MenuClick();
+        });
+    }
+}
+
+void SetUpArmy_Gui::bindAutoAction(Toggle& automatic) {
+    placeRemoveArmy_Btn->interactable = !automatic.isOn();
+    automatic.onValueChanged.add([this](bool on) {
+        placeRemoveArmy_Btn->interactable = !on;
+        interfaceSounds().MenuClick();
+    });
+}
+
+void SetUpArmy_Gui::showControlsOf(GameMode mode) {
+    PlayLevels_UIs->setActive(mode == GameMode::Levels);
+    Levels_UIs->setActive(mode == GameMode::Levels);
+    PlayCustom_UIs->setActive(mode == GameMode::Custom);
+    PlayMultiplayer_UIs->setActive(mode == GameMode::Multiplayer);
+    back_Btn->interactable = mode != GameMode::Multiplayer;
+    changeLevelDesign_Btn->interactable = mode == GameMode::Custom;
+    PlayerBg->setActive(false);
+    EnemyBg->setActive(false);
+}
+
+void SetUpArmy_Gui::showPlaceAction(PlaceAction action) {
+    placeRemove_Img->sprite = action == PlaceAction::Place ? placeArmy : removeArmy;
+}
+
+void SetUpArmy_Gui::showUnitCards(const std::vector<ArmyInspector>& kinds) {
+    for (const ArmyInspector& kind : kinds) {
+        if (!kind.army_Toggle) continue;
+        const GameObject& card = kind.army_Toggle->object();
+        const bool owned = kind.LoadStatsLvL() > 0;
+        card.at<Image>("Army_Img").setSprite(kind.SP);
+        card.at<Text>("Price_Bg/Price_Txt").text = std::to_string(kind.price);
+        card.at("Lock_Panel").setActive(!owned);
+        kind.army_Toggle->setEnabled(owned);
+    }
+}
+
+}  // namespace vexa
