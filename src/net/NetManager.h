@@ -5,11 +5,10 @@
 
 namespace vexa {
 
-
 class NetManager : public Component {
 public:
-static inline bool isLogin = false, isNew = false;
-void getPlayerMissionRewardsReq(int) {}
+    static inline bool isLogin = false, isNew = false;
+    void getPlayerMissionRewardsReq(int) {}
 };
 
 }  // namespace vexa

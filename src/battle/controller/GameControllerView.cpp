@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "battle/controller/GameController.h"
+#include "battle/result/GameOver_Gui.h"
 #include "battle/unit/BotMovement.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Tween.h"
-#include "battle/result/GameOver_Gui.h"
 #include "setup/cameras/Camera_Head.h"
 #include "setup/screens/Game_Gui.h"
 #include "ui/hub/Ui_Manager.h"
@@ -13,11 +13,11 @@
 namespace vexa {
 
 void GameController::showResult(BattleResult result) {
-    if (!ui_Manager) return;
-    ui_Manager->GameOverBegin();
-    ui_Manager->gameOver_Gui->SetGameOver(result);
-    ui_Manager->SetConsumablesReward(result);
-    ui_Manager->SetConsumablesTexts();
+    if (!Ui_Manager::instance) return;
+    uiHub().GameOverBegin();
+    uiHub().gameOver_Gui->SetGameOver(result);
+    uiHub().SetConsumablesReward(result);
+    uiHub().SetConsumablesTexts();
 }
 
 float GameController::shakeStrength(float distance) const {
@@ -41,9 +41,9 @@ void GameController::PutCameraOnBot(std::string_view botName) {
     RemoveHeadCameraFromBot();
     unit->hasCameraOnHead = true;
     lastBotCameraOnHead = unit;
-    if (!ui_Manager) return;
-    ui_Manager->game_Gui->cameraHead->Init(*unit->headCamera);
-    ui_Manager->ChangeCamera(CustomCameraType::Head);
+    if (!Ui_Manager::instance) return;
+    uiHub().game_Gui->cameraHead->Init(*unit->headCamera);
+    uiHub().ChangeCamera(CustomCameraType::Head);
 }
 
 void GameController::RemoveHeadCameraFromBot() {

@@ -9,9 +9,9 @@ enum class BattleResult;
 
 class GameOver_Gui : public BaseManager {
 public:
-Ref<GameObject> thisRect, resultsRect;
+    Ref<GameObject> thisRect, resultsRect;
 
-void SetGameOver(BattleResult) {}
+    void SetGameOver(BattleResult) {}
 };
 
 }  // namespace vexa

@@ -9,8 +9,8 @@ class Text;
 
 class Shop_Gui : public BaseManager {
 public:
-Ref<Text> consumables_Txt;
-Ref<GameObject> infoBossPanel;
+    Ref<Text> consumables_Txt;
+    Ref<GameObject> infoBossPanel;
 };
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Shop_Manager : public Component {
-};
+class Shop_Manager : public Component {};
 
 }  // namespace vexa

@@ -5,10 +5,9 @@
 
 namespace vexa {
 
-
 class Chat_Gui : public CanvasHolder {
 public:
-void Close() {}
+    void Close() {}
 };
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class BoxManager : public Component {
-};
+class BoxManager : public Component {};
 
 }  // namespace vexa

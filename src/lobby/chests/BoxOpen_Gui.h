@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class BoxOpen_Gui : public CanvasHolder {
-};
+class BoxOpen_Gui : public CanvasHolder {};
 
 }  // namespace vexa

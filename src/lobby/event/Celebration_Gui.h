@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Celebration_Gui : public BaseManager {
-};
+class Celebration_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Union_Gui : public BaseManager {
-};
+class Union_Gui : public BaseManager {};
 
 }  // namespace vexa

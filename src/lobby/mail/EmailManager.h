@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class EmailManager : public Component {
-};
+class EmailManager : public Component {};
 
 }  // namespace vexa

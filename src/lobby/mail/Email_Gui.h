@@ -5,10 +5,9 @@
 
 namespace vexa {
 
-
 class Email_Gui : public CanvasHolder {
 public:
-void Close() {}
+    void Close() {}
 };
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class PlayerInfo_Gui : public BaseManager {
-};
+class PlayerInfo_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Rank_Gui : public BaseManager {
-};
+class Rank_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class ConversionCode_Gui : public BaseManager {
-};
+class ConversionCode_Gui : public BaseManager {};
 
 }  // namespace vexa

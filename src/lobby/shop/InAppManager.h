@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class InAppManager : public Component {
-};
+class InAppManager : public Component {};
 
 }  // namespace vexa

@@ -9,8 +9,8 @@ class Text;
 
 class InApp_Gui : public BaseManager {
 public:
-Ref<Text> consumables_Txt;
-Ref<GameObject> MessagePanel;
+    Ref<Text> consumables_Txt;
+    Ref<GameObject> MessagePanel;
 };
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Pay_Gui : public BaseManager {
-};
+class Pay_Gui : public BaseManager {};
 
 }  // namespace vexa

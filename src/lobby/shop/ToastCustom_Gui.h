@@ -9,9 +9,9 @@ class Text;
 
 class ToastCustom_Gui : public BaseManager {
 public:
-Ref<Text> toastMessage_Txt;
-Ref<GameObject> toastShop;
-Ref<CanvasGroup> toastShopCanvasGroup;
+    Ref<Text> toastMessage_Txt;
+    Ref<GameObject> toastShop;
+    Ref<CanvasGroup> toastShopCanvasGroup;
 };
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Sign_Gui : public BaseManager {
-};
+class Sign_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class BattleGift_Gui : public BaseManager {
-};
+class BattleGift_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class MedalManager : public Component {
-};
+class MedalManager : public Component {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Medal_Gui : public BaseManager {
-};
+class Medal_Gui : public BaseManager {};
 
 }  // namespace vexa

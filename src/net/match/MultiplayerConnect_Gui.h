@@ -5,10 +5,9 @@
 
 namespace vexa {
 
-
 class MultiplayerConnect_Gui : public CanvasHolder {
 public:
-void CancelPressed() {}
+    void CancelPressed() {}
 };
 
 }  // namespace vexa

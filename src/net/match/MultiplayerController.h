@@ -5,13 +5,12 @@
 
 namespace vexa {
 
-
 class MultiplayerController : public Component {
 public:
-void Send_ClearArmy() {}
-void Send_Ready() {}
-void Send_AddArmy(int, int, int, float, float, float, float, float) {}
-void Send_RemoveArmy(int, int) {}
+    void Send_ClearArmy() {}
+    void Send_Ready() {}
+    void Send_AddArmy(int, int, int, float, float, float, float, float) {}
+    void Send_RemoveArmy(int, int) {}
 };
 
 }  // namespace vexa

@@ -9,7 +9,7 @@ class Text;
 
 class UpgradeStatsValues_Gui : public BaseManager {
 public:
-Ref<Text> consumables_Txt;
+    Ref<Text> consumables_Txt;
 };
 
 }  // namespace vexa

@@ -9,14 +9,14 @@ enum class Army;
 
 class GameGuideManager : public Component {
 public:
-bool isGuideShow = false;
-int num = 0;
+    bool isGuideShow = false;
+    int num = 0;
 
-void RightImgBtn() {}
-void unitChosen(Army) {}
-void armyCleared() {}
-void cavalryTabChosen() {}
-void GuidePanelOver() {}
+    void RightImgBtn() {}
+    void unitChosen(Army) {}
+    void armyCleared() {}
+    void cavalryTabChosen() {}
+    void GuidePanelOver() {}
 };
 
 }  // namespace vexa

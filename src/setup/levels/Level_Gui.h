@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Level_Gui : public BaseManager {
-};
+class Level_Gui : public BaseManager {};
 
 }  // namespace vexa

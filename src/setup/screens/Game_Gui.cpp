@@ -13,8 +13,9 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Game_Gui, cameraBestPanel, cameraHeadPanel, surrenderPanel, pause_Btn, surrender_Btn, confirm_surrender_Btn,
-    refuse_surrender_Btn, cameraBest_JoystickMove, cameraSetup_JoystickMove, cameraBest, cameraHead, cameraSetup, Time_text, Time_Img);
+VEXA_COMPONENT(Game_Gui, cameraBestPanel, cameraHeadPanel, surrenderPanel, pause_Btn, surrender_Btn,
+               confirm_surrender_Btn, refuse_surrender_Btn, cameraBest_JoystickMove, cameraSetup_JoystickMove,
+               cameraBest, cameraHead, cameraSetup, Time_text, Time_Img);
 
 GameObject& Game_Gui::timerBlock() const {
     return *Time_Img->object().parent();

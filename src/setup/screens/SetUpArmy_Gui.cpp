@@ -13,12 +13,13 @@
 namespace vexa {
 
 VEXA_COMPONENT(SetUpArmy_Gui, LockedPanel, preventTapPanel, startGame_Btn, placeRemoveArmy_Btn, playFirstIncomplete_Btn,
-    resetArmy_Btn, changeLevelDesign_Btn, back_Btn, nextLevel_Btn, previousLevel_Btn, placeRemove_Img, placeArmy, removeArmy,
-    levelDesign_Img, Melee_Toggle, Ranged_Toggle, Cavalry_Toggle, Heavy_Toggle, Special_Toggle, Epic_Toggle, meleePanel,
-    rangedPanel, cavalryPanel, heavyPanel, specialPanel, epicPanel, PlayLevels_UIs, Levels_UIs, level_Txt, gold_Txt,
-    armyNumber_Txt, PlayCustom_UIs, armyBlueNumber_Txt, armyRedNumber_Txt, armyBlueGold_Txt, armyRedGold_Txt,
-    PlayMultiplayer_UIs, PlayerBg, EnemyBg, multiPlayerName_Txt, multiEnemyName_Txt, multiAvailableBlueGold_Txt,
-    multiAvailableRedGold_Txt, multiBlueArmy_Txt, multiRedArmy_Txt, timer_Txt, timer_Img);
+               resetArmy_Btn, changeLevelDesign_Btn, back_Btn, nextLevel_Btn, previousLevel_Btn, placeRemove_Img,
+               placeArmy, removeArmy, levelDesign_Img, Melee_Toggle, Ranged_Toggle, Cavalry_Toggle, Heavy_Toggle,
+               Special_Toggle, Epic_Toggle, meleePanel, rangedPanel, cavalryPanel, heavyPanel, specialPanel, epicPanel,
+               PlayLevels_UIs, Levels_UIs, level_Txt, gold_Txt, armyNumber_Txt, PlayCustom_UIs, armyBlueNumber_Txt,
+               armyRedNumber_Txt, armyBlueGold_Txt, armyRedGold_Txt, PlayMultiplayer_UIs, PlayerBg, EnemyBg,
+               multiPlayerName_Txt, multiEnemyName_Txt, multiAvailableBlueGold_Txt, multiAvailableRedGold_Txt,
+               multiBlueArmy_Txt, multiRedArmy_Txt, timer_Txt, timer_Img);
 
 std::vector<SetUpArmy_Gui::Page> SetUpArmy_Gui::pages() const {
     return {{*Melee_Toggle, *meleePanel}, {*Ranged_Toggle, *rangedPanel},   {*Cavalry_Toggle, *cavalryPanel},

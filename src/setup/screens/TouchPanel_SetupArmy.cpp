@@ -17,7 +17,8 @@ constexpr float wheelAxisPerNotch = 0.1f;
 
 }  // namespace
 
-VEXA_COMPONENT(TouchPanel_SetupArmy, levelManager, cameraSetupArmy, speed, maxDiff, pcZoomSpeed, blockPutArmy, blockZoom);
+VEXA_COMPONENT(TouchPanel_SetupArmy, levelManager, cameraSetupArmy, speed, maxDiff, pcZoomSpeed, blockPutArmy,
+               blockZoom);
 
 void TouchPanel_SetupArmy::onStart() {
     wheelZooms_ = PackagesManager::usesKeyboardAndMouse();

@@ -83,7 +83,9 @@ void Message_Gui::OpenRewardMessage(const std::vector<pb::Prop>& props, Action o
     if (count == props.size()) {
         OkCallBack = std::move(ok);
     } else {
-        OkCallBack = [this, ok, rest = std::vector(props.begin() + rewardsPerPage, props.end())] { OpenRewardMessage(rest, ok); };
+        OkCallBack = [this, ok, rest = std::vector(props.begin() + rewardsPerPage, props.end())] {
+            OpenRewardMessage(rest, ok);
+        };
     }
 }
 

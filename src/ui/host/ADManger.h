@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class ADManger : public Component {
-};
+class ADManger : public Component {};
 
 }  // namespace vexa

@@ -5,10 +5,9 @@
 
 namespace vexa {
 
-
 class AndroidTools : public Component {
 public:
-static void Back() {}
+    static void Back() {}
 };
 
 }  // namespace vexa

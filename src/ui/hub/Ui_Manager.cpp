@@ -1,49 +1,11 @@
 // The hub's start-up, screen changes, back key and toasts.
 #include "ui/hub/Ui_Manager.h"
 
-#include "ui/host/ADManger.h"
-#include "battle/movement/AstarManager.h"
-#include "battle/sound/Audio_Manager.h"
-#include "lobby/chests/BoxManager.h"
-#include "lobby/mail/EmailManager.h"
 #include "battle/controller/GameController.h"
-#include "lobby/shop/InAppManager.h"
-#include "setup/screens/InfoPanel_Manager.h"
-#include "setup/Level_Manager.h"
-#include "data/store/LocalStore_Players.h"
-#include "lobby/tracks/MedalManager.h"
-#include "net/match/MultiplayerController.h"
-#include "net/NetManager.h"
-#include "lobby/boss/Shop_Manager.h"
-#include "ui/hub/TopPanel_Manager.h"
-#include "ui/hub/Animation_Gui.h"
-#include "lobby/tracks/BattleGift_Gui.h"
-#include "lobby/chests/BoxOpen_Gui.h"
-#include "lobby/event/Celebration_Gui.h"
-#include "lobby/chat/Chat_Gui.h"
-#include "lobby/shop/ConversionCode_Gui.h"
-#include "lobby/mail/Email_Gui.h"
-#include "setup/guide/GameGuideManager.h"
+#include "battle/movement/AstarManager.h"
 #include "battle/result/GameOver_Gui.h"
-#include "lobby/shop/InApp_Gui.h"
-#include "setup/levels/Level_Gui.h"
-#include "ui/loading/Loading_Gui.h"
-#include "ui/login/Login_Gui.h"
-#include "ui/lobby/Main_Gui.h"
-#include "ui/lobby/Main_GuidePanel.h"
-#include "lobby/tracks/Medal_Gui.h"
-#include "ui/dialog/Message_Gui.h"
-#include "net/match/MultiplayerConnect_Gui.h"
-#include "setup/screens/Pause_Gui.h"
-#include "lobby/shop/Pay_Gui.h"
-#include "lobby/profile/PlayerInfo_Gui.h"
-#include "lobby/ranking/Rank_Gui.h"
-#include "ui/settings/Settings_Gui.h"
-#include "lobby/boss/Shop_Gui.h"
-#include "lobby/signin/Sign_Gui.h"
-#include "lobby/shop/ToastCustom_Gui.h"
-#include "lobby/guild/Union_Gui.h"
-#include "setup/cards/UpgradeStatsValues_Gui.h"
+#include "battle/sound/Audio_Manager.h"
+#include "data/store/LocalStore_Players.h"
 #include "data/store/LocalStore_Saves.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Input.h"
@@ -52,9 +14,47 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "lobby/boss/Shop_Gui.h"
+#include "lobby/boss/Shop_Manager.h"
+#include "lobby/chat/Chat_Gui.h"
+#include "lobby/chests/BoxManager.h"
+#include "lobby/chests/BoxOpen_Gui.h"
+#include "lobby/event/Celebration_Gui.h"
+#include "lobby/guild/Union_Gui.h"
+#include "lobby/mail/EmailManager.h"
+#include "lobby/mail/Email_Gui.h"
+#include "lobby/profile/PlayerInfo_Gui.h"
+#include "lobby/ranking/Rank_Gui.h"
+#include "lobby/shop/ConversionCode_Gui.h"
+#include "lobby/shop/InAppManager.h"
+#include "lobby/shop/InApp_Gui.h"
+#include "lobby/shop/Pay_Gui.h"
+#include "lobby/shop/ToastCustom_Gui.h"
+#include "lobby/signin/Sign_Gui.h"
+#include "lobby/tracks/BattleGift_Gui.h"
+#include "lobby/tracks/MedalManager.h"
+#include "lobby/tracks/Medal_Gui.h"
+#include "net/NetManager.h"
+#include "net/match/MultiplayerConnect_Gui.h"
+#include "net/match/MultiplayerController.h"
+#include "setup/Level_Manager.h"
+#include "setup/cards/UpgradeStatsValues_Gui.h"
+#include "setup/guide/GameGuideManager.h"
+#include "setup/levels/Level_Gui.h"
 #include "setup/screens/Game_Gui.h"
+#include "setup/screens/InfoPanel_Manager.h"
+#include "setup/screens/Pause_Gui.h"
 #include "setup/screens/SetUpArmy_Gui.h"
+#include "ui/dialog/Message_Gui.h"
+#include "ui/host/ADManger.h"
 #include "ui/host/AndroidTools.h"
+#include "ui/hub/Animation_Gui.h"
+#include "ui/hub/TopPanel_Manager.h"
+#include "ui/loading/Loading_Gui.h"
+#include "ui/lobby/Main_Gui.h"
+#include "ui/lobby/Main_GuidePanel.h"
+#include "ui/login/Login_Gui.h"
+#include "ui/settings/Settings_Gui.h"
 
 namespace vexa {
 namespace {
@@ -69,7 +69,13 @@ Tween fadeIn(CanvasGroup& group) {
 
 }  // namespace
 
-VEXA_COMPONENT(Ui_Manager, game_Gui, setUpArmy_Gui, adManger, astarManager, audio_Manager, boxManager, emailManager, gc, iapManager, infoPanel_Manager, level_Manager, localStore_Players, medalManager, multiplayerController, netManager, shop_Manager, topPanel_Manager, animation_Gui, battlegift_Gui, boxopen_Gui, celebration_Gui, chat_Gui, code_Gui, email_Gui, GameGuidePanel, gameOver_Gui, inApp_Gui, level_Gui, loading_Gui, login_Gui, main_Gui, mainGuidePanel, Medal_Gui, message_Gui, multiplayerConnect_Gui, pause_Gui, pay_Gui, player_Gui, rank_Gui, settings_Gui, shop_Gui, sign_Gui, toastCustom_Gui, union_Gui, upgradeStatsValues_Gui, BoxLook, AspectRatioRects);
+VEXA_COMPONENT(Ui_Manager, game_Gui, setUpArmy_Gui, adManger, astarManager, audio_Manager, boxManager, emailManager, gc,
+               iapManager, infoPanel_Manager, level_Manager, localStore_Players, medalManager, multiplayerController,
+               netManager, shop_Manager, topPanel_Manager, animation_Gui, battlegift_Gui, boxopen_Gui, celebration_Gui,
+               chat_Gui, code_Gui, email_Gui, GameGuidePanel, gameOver_Gui, inApp_Gui, level_Gui, loading_Gui,
+               login_Gui, main_Gui, mainGuidePanel, Medal_Gui, message_Gui, multiplayerConnect_Gui, pause_Gui, pay_Gui,
+               player_Gui, rank_Gui, settings_Gui, shop_Gui, sign_Gui, toastCustom_Gui, union_Gui,
+               upgradeStatsValues_Gui, BoxLook, AspectRatioRects);
 
 void Ui_Manager::onCreate() {
     instance = this;
@@ -99,9 +105,11 @@ void Ui_Manager::onDestroy() {
 
 Sequence Ui_Manager::Loading_CR() {
     const auto setAlpha = [this](float alpha) {
-        const std::vector<CanvasHolder*> screens{settings_Gui, level_Gui, inApp_Gui, Medal_Gui, setUpArmy_Gui, game_Gui,
-            shop_Gui, upgradeStatsValues_Gui, multiplayerConnect_Gui, gameOver_Gui, pause_Gui, message_Gui,
-            toastCustom_Gui, animation_Gui, loading_Gui};
+        const std::vector<CanvasHolder*> screens{
+            settings_Gui,           level_Gui,     inApp_Gui,  Medal_Gui,
+            setUpArmy_Gui,          game_Gui,      shop_Gui,   upgradeStatsValues_Gui,
+            multiplayerConnect_Gui, gameOver_Gui,  pause_Gui,  message_Gui,
+            toastCustom_Gui,        animation_Gui, loading_Gui};
         for (CanvasHolder* screen : screens) screen->thisCanvasGroup().alpha = alpha;
     };
 
@@ -111,8 +119,8 @@ Sequence Ui_Manager::Loading_CR() {
     co_await seconds(loading_Gui->Loading_Delay);
     setAlpha(1);
 
-    const std::vector<BaseManager*> closed{settings_Gui, level_Gui, inApp_Gui, Medal_Gui, shop_Gui, gameOver_Gui,
-        pause_Gui, toastCustom_Gui, animation_Gui};
+    const std::vector<BaseManager*> closed{settings_Gui, level_Gui, inApp_Gui,       Medal_Gui,    shop_Gui,
+                                           gameOver_Gui, pause_Gui, toastCustom_Gui, animation_Gui};
     for (BaseManager* screen : closed) screen->Close();
     setUpArmy_Gui->SetCanvas(false);
     game_Gui->SetCanvas(false);
@@ -252,7 +260,8 @@ void Ui_Manager::CloseInAppInfoPanel() {
 }
 
 void Ui_Manager::SetConsumablesTexts() {
-    for (const Ref<Text>& counter : {shop_Gui->consumables_Txt, upgradeStatsValues_Gui->consumables_Txt, inApp_Gui->consumables_Txt}) {
+    for (const Ref<Text>& counter :
+         {shop_Gui->consumables_Txt, upgradeStatsValues_Gui->consumables_Txt, inApp_Gui->consumables_Txt}) {
         if (counter) counter->text = std::to_string(LocalStore_Saves::LoadConsumables());
     }
 }

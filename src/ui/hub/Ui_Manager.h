@@ -61,7 +61,6 @@ class TopPanel_Manager;
 class Union_Gui;
 class UpgradeStatsValues_Gui;
 
-
 class Ui_Manager : public CameraSwitch {
 public:
     /// Empty outside the main scene.

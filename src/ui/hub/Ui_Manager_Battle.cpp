@@ -7,6 +7,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/nav/PathGraph.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

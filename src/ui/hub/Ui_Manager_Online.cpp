@@ -75,7 +75,8 @@ void Ui_Manager::ResetReadyMultiplayer() {
 }
 
 void Ui_Manager::startIfBothReady() {
-    if (level_Manager->isPlayerReady && level_Manager->isEnemyReady) start("MultiplayerStartGame", MultiplayerStartGame());
+    if (level_Manager->isPlayerReady && level_Manager->isEnemyReady)
+        start("MultiplayerStartGame", MultiplayerStartGame());
 }
 
 Sequence Ui_Manager::MultiplayerStartGame() {

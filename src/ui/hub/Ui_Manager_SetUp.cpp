@@ -10,8 +10,8 @@
 #include "net/match/MultiplayerConnect_Gui.h"
 #include "net/match/MultiplayerController.h"
 #include "setup/Level_Manager.h"
-#include "setup/levels/Level_Gui.h"
 #include "setup/guide/GameGuideManager.h"
+#include "setup/levels/Level_Gui.h"
 #include "setup/screens/SetUpArmy_Gui.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/hub/Animation_Gui.h"
@@ -80,7 +80,8 @@ void Ui_Manager::OpenSetUpArmy() {
         ChangeCamera(CustomCameraType::Setup);
     };
     whichGuiIsOpen = WhichGuiIsOpen::Between;
-    restart("OpenSetUpArmy_CR", animation_Gui->fadeThrough(swap, [this] { whichGuiIsOpen = WhichGuiIsOpen::SetUpArmy_Gui; }));
+    restart("OpenSetUpArmy_CR",
+            animation_Gui->fadeThrough(swap, [this] { whichGuiIsOpen = WhichGuiIsOpen::SetUpArmy_Gui; }));
 }
 
 void Ui_Manager::CloseSetUpArmy() {
@@ -98,7 +99,8 @@ void Ui_Manager::CloseSetUpArmy() {
     GameGuidePanel->GuidePanelOver();
     audio_Manager->SwitchBackgroundMusic(BackgroundMusic::MENU);
     whichGuiIsOpen = WhichGuiIsOpen::Between;
-    restart("CloseSetUpArmy_CR", animation_Gui->fadeThrough(swap, [this] { whichGuiIsOpen = WhichGuiIsOpen::CanQuit; }));
+    restart("CloseSetUpArmy_CR",
+            animation_Gui->fadeThrough(swap, [this] { whichGuiIsOpen = WhichGuiIsOpen::CanQuit; }));
 }
 
 void Ui_Manager::OpenSetUpArmyPanel() {
@@ -286,7 +288,7 @@ void Ui_Manager::CheckCanStartGame() {
         }
         hasBlue ? StartGame() : refuse(noTroops);
     } else if (levels.gameMode == GameMode::Custom) {
-        hasBlue && hasRed ? StartGame() : refuse(hasBlue ? "红队没有军队!" : hasRed ? "蓝队没有军队!" : noTroops);
+        hasBlue&& hasRed ? StartGame() : refuse(hasBlue ? "红队没有军队!" : hasRed ? "蓝队没有军队!" : noTroops);
     } else if (levels.gameMode == GameMode::Multiplayer) {
         (levels.isPlayer ? hasBlue : hasRed) ? MultiplayerPlayerReady() : refuse(noTroops);
     }

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Main_Gui : public BaseManager {
-};
+class Main_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Main_GuidePanel : public Component {
-};
+class Main_GuidePanel : public Component {};
 
 }  // namespace vexa

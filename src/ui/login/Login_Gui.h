@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Login_Gui : public BaseManager {
-};
+class Login_Gui : public BaseManager {};
 
 }  // namespace vexa

@@ -5,8 +5,6 @@
 
 namespace vexa {
 
-
-class Settings_Gui : public BaseManager {
-};
+class Settings_Gui : public BaseManager {};
 
 }  // namespace vexa
