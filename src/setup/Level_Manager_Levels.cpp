@@ -27,7 +27,8 @@ void Level_Manager::refreshLevelStars() {
         UnitCount = std::max(UnitCount, level.Unit);
     }
     const auto unwon = [](const LevelValues& level) { return level.Stars <= 0; };
-    const auto highest = unwon(LevelsValues.back()) ? std::ranges::find_if(LevelsValues, unwon) : LevelsValues.end() - 1;
+    const auto highest =
+        unwon(LevelsValues.back()) ? std::ranges::find_if(LevelsValues, unwon) : LevelsValues.end() - 1;
     highestIndex_ = int(highest - LevelsValues.begin());
 }
 

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/Toggle.h"
+#include "setup/Level_Manager.h"
 #include "setup/guide/GameGuideManager.h"
 #include "setup/screens/InfoPanel_Manager.h"
-#include "setup/Level_Manager.h"
 #include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
