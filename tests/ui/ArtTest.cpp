@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -7,18 +6,21 @@
 #include "data/records/LobbyRecords.h"
 #include "data/records/Tables.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
 
 namespace vexa {
 namespace {
 
-TEST(Art, EveryPictureThatATableNamesExists) {
+using ArtTest = EngineTest;
+
+TEST_F(ArtTest, EveryPictureThatATableNamesExists) {
     std::vector<std::string> paths;
     for (const ArmyRecord& unit : loadTable<ArmyRecord>(tables::units)) {
         for (std::size_t i = 0; i < unit.SkillInfo.size(); ++i) paths.push_back(fmt::format("Skill/{}_{}", unit.id, i));
     }
     for (const ClientBoxInfo& chest : loadTable<ClientBoxInfo>(tables::chests)) {
-        paths.push_back(fmt::format("256assets/{}", chest.id));
+        paths.push_back(world().loadTemplate(fmt::format("Box/{}", chest.id)).require<Image>().sprite.path());
         paths.push_back("ShopIcon/" + chest.rewardImg);
         for (const PropShowInfo& prop : chest.Props) paths.push_back(fmt::format("256assets/{}", prop.id));
     }
@@ -30,7 +32,7 @@ TEST(Art, EveryPictureThatATableNamesExists) {
     for (const std::string& path : paths) EXPECT_TRUE(Sprite(path)) << path;
 }
 
-TEST(Art, EveryPictureDrawsAndUsesNothingThatTheRasteriserDrops) {
+TEST_F(ArtTest, EveryPictureDrawsAndUsesNothingThatTheRasteriserDrops) {
     for (const std::string& file : resources::list("")) {
         if (!file.ends_with(".svg")) continue;
         const std::string text = resources::read(file);

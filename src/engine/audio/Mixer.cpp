@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -27,6 +29,18 @@ constexpr ALCint loopbackSettings[] = {ALC_OUTPUT_LIMITER_SOFT,
                                        loopbackRate,
                                        0};
 
+/// On a machine without a sound card the drivers print a screenful of complaints, for which they offer no switch.
+ALCdevice* openDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 bool hasEnded(ALuint voice) {
     ALint state = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
@@ -48,7 +62,7 @@ void place(ALuint voice, const AudioSource& source, const GameObject* ears) {
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
     const bool loopback = output == AudioOutput::Loopback;
     std::unique_ptr<Mixer> mixer(new Mixer);
-    mixer->device_ = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    mixer->device_ = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openDeviceQuietly();
     if (!mixer->device_) return nullptr;
     mixer->context_ = alcCreateContext(mixer->device_, loopback ? loopbackSettings : deviceSettings);
     if (!mixer->context_ || !alcMakeContextCurrent(mixer->context_)) return nullptr;
