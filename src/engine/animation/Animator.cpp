@@ -32,6 +32,28 @@ Transform blend(const Transform& from, const Transform& to, float t) {
             glm::mix(from.scale, to.scale, t)};
 }
 
+/// Puts a hand at `place` and bends its arm to it, elbow down and out. An arm that is too short stretches.
+void reach(const Rig& rig, std::span<Transform> bones, int hand, const Transform& place) {
+    const int lower = rig.bones[hand].parent, upper = rig.bones[lower].parent;
+    const Transform& trunk = bones[rig.bones[upper].parent];
+    const Vec3 shoulder = rig.bones[upper].offset, along = normalized(place.position - shoulder);
+    const float distance = std::max(glm::distance(shoulder, place.position), 0.01f);
+    const float upperLength = glm::length(rig.bones[lower].offset), lowerLength = glm::length(rig.bones[hand].offset);
+    const float stretch = std::max(1.0f, distance / (upperLength + lowerLength));
+    const float a = upperLength * stretch, b = lowerLength * stretch;
+    const float toElbow = (a * a - b * b + distance * distance) / (2 * distance);
+    const Vec3 hint(shoulder.x < 0 ? -0.7f : 0.7f, -0.5f, -0.6f);
+    const Vec3 out = normalized(hint - along * glm::dot(hint, along));
+    const Vec3 elbow = shoulder + along * toElbow + out * std::sqrt(std::max(0.0f, a * a - toElbow * toElbow));
+    const auto limb = [&](Vec3 from, Vec3 to) {
+        const Vec3 up = normalized(from - to);
+        return trunk * Transform{from, lookRotation(up * glm::dot(out, up) - out, up), {1, stretch, 1}};
+    };
+    bones[upper] = limb(shoulder, elbow);
+    bones[lower] = limb(elbow, place.position);
+    bones[hand] = trunk * place;
+}
+
 }  // namespace
 
 void Animator::onCreate() {
@@ -182,6 +204,10 @@ void Animator::pose(const Rig& rig, std::span<Transform> bones, PoseUse use) con
         const Rig::Bone& bone = rig.bones[i];
         Transform local = sample(current_, bone.id);
         if (fadeLeft_ > 0) local = blend(local, sample(fading_, bone.id), fadeLeft_ / fadeLength_);
+        if (bone.reaches && local.position != Vec3(0)) {
+            reach(rig, bones, int(i), local);
+            continue;
+        }
         local.position += bone.offset;
         bones[i] = bone.parent < 0 ? local : bones[bone.parent] * local;
     }

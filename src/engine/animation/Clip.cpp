@@ -89,6 +89,7 @@ Clip Clip::fromNode(const Node& node) {
     if (clip.length <= 0) node.fail("a clip's length is above 0");
     for (const Asset<Clip>& layer : node.get("layers", std::vector<Asset<Clip>>{})) {
         for (std::size_t id = 0; id < layer->tracks_.size(); ++id) clip.overlay(int(id), layer->tracks_[id]);
+        clip.events.insert(clip.events.end(), layer->events.begin(), layer->events.end());
     }
     for (const Node& entry : node.children) {
         if (!entry.assigned) {

@@ -6,22 +6,36 @@
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
 
+#include "engine/core/Resources.h"
 #include "engine/model/Shapes.h"
 
 namespace vexa {
 
 namespace {
 
-/// A colour, or `team` with an optional brightness.
+/// A colour for each level band. Content writes #rrggbb, `team` or a name from the palette, and perhaps a brightness.
 struct Paint {
-    Color color;
+    std::array<Color, Model::bandCount> colors;
     bool team = false;
+
+    static std::vector<Color> shadesOf(const Node& word) {
+        if (word.text == "team") return {Color{}};
+        if (word.text.starts_with('#')) return {word.as<Color>()};
+        const Node* entry = resources::document("settings/palette").find(word.text);
+        if (!entry) word.fail("the palette has no '" + word.text + "'");
+        return entry->as<std::vector<Color>>();
+    }
 
     static Paint fromNode(const Node& node) {
         const bool listed = node.kind == Node::Kind::List && node.children.size() == 2;
-        if ((listed ? node.children[0] : node).text != "team") return {node.as<Color>()};
-        const float brightness = listed ? node.children[1].as<float>() : 1;
-        return {{brightness, brightness, brightness}, true};
+        const Node& word = listed ? node.children[0] : node;
+        const float light = listed ? node.children[1].as<float>() : 1;
+        const std::vector<Color> shades = shadesOf(word);
+        Paint paint{{}, word.text == "team"};
+        for (std::size_t band = 0; band < paint.colors.size(); ++band) {
+            paint.colors[band] = shades.at(std::min(band, shades.size() - 1)) * Color{light, light, light};
+        }
+        return paint;
     }
 };
 
@@ -183,7 +197,7 @@ private:
     }
 
     void addFace(const shapes::Polygon& face, Vec3 normal, const Context& context, std::size_t firstVertex) {
-        const Color color = context.paint.color;
+        const Color color = context.paint.colors[band_];
         const float shade = 1 + context.vary * noise(face[0] + face[2], 4);
         Vertex vertex;
         vertex.normal = normal;

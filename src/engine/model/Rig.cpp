@@ -11,8 +11,8 @@ namespace {
 struct BoneFields {
     Vec3 at{0}, body{0}, center{0};
     float swing = 45;
-    bool mirror = false;
-    VEXA_FIELDS(BoneFields, at, body, center, swing, mirror);
+    bool mirror = false, reaches = false;
+    VEXA_FIELDS(BoneFields, at, body, center, swing, mirror, reaches);
 };
 
 void addBones(Rig& rig, const Node& parentNode, int parent, bool mirrored);
@@ -22,9 +22,10 @@ void addBone(Rig& rig, const Node& node, const BoneFields& fields, int parent, b
     const std::string name = mirrored ? mirroredBoneName(node.key) : node.key;
     if (rig.find(name) >= 0) node.fail("the rig has two bones named '" + name + "'");
     if (rig.bones.size() == Rig::maxBones) node.fail("the rig has too many bones");
+    if (fields.reaches && (parent == 0 || rig.bones[parent].parent == 0)) node.fail("needs two bones above it");
     const Vec3 offset = fields.at * side;
     rig.bones.push_back({name, boneId(name), parent, offset, rig.bones[parent].pivot + offset, fields.body,
-                         fields.center * side, fields.swing});
+                         fields.center * side, fields.swing, fields.reaches});
     addBones(rig, node, int(rig.bones.size()) - 1, mirrored);
 }
 

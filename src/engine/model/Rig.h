@@ -28,6 +28,8 @@ struct Rig {
         Vec3 bodySize{0};
         Vec3 bodyCenter{0};  // From this bone's pivot.
         float swing = 45;    // How many degrees a ragdoll's joint to the parent may bend.
+        /// A hand: clips place it in the space of the shoulder's parent, and the two bones above it bend to follow.
+        bool reaches = false;
     };
 
     std::vector<Bone> bones{Bone{"Root", boneId("Root")}};
