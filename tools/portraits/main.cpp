@@ -37,7 +37,8 @@ void bakePortraits() {
 /// Puts each animator into the first of these states that it has.
 void strikePose(GameObject& figure, std::initializer_list<std::string_view> states, float time) {
     for (Animator* animator : figure.getAllInChildren<Animator>()) {
-        const auto found = std::ranges::find_if(states, [&](auto name) { return animator->controller->findState(name) >= 0; });
+        const auto found =
+            std::ranges::find_if(states, [&](auto name) { return animator->controller->findState(name) >= 0; });
         if (found != states.end()) animator->play(*found, time);
     }
 }
@@ -47,7 +48,8 @@ std::vector<Bitmap> studyOf(std::string_view kind, int pixels) {
     Easel::Frame frame = Easel(figureOf(kind), side).tightFrame();
     frame.size *= 1.3f;
     std::vector<Bitmap> row;
-    for (int band = 0; band < Model::bandCount; ++band) row.push_back(Easel(figureOf(kind, band), front).paint(frame, pixels));
+    for (int band = 0; band < Model::bandCount; ++band)
+        row.push_back(Easel(figureOf(kind, band), front).paint(frame, pixels));
     GameObject& figure = figureOf(kind);
     for (ModelRenderer* renderer : figure.getAllInChildren<ModelRenderer>()) renderer->teamColor = Color::hex(0xe5392f);
     row.push_back(Easel(figure, above, Detail::Far).paint(frame, pixels));
