@@ -1,5 +1,6 @@
 #include "engine/platform/InputTranslator.h"
 
+#include <SDL_clipboard.h>
 #include <SDL_events.h>
 
 #include <algorithm>
@@ -34,6 +35,11 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+TextInput pastedText() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return {text ? text.get() : ""};
+}
+
 }  // namespace
 
 std::optional<InputEvent> InputTranslator::translate(const SDL_Event& event, Vec2 windowSize, Vec2 screenSize) {
@@ -56,6 +62,8 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& event, Vec
         case SDL_FINGERMOTION: return finger(Phase::Move);
         case SDL_FINGERUP: return finger(Phase::Up);
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) return pastedText();
+            [[fallthrough]];
         case SDL_KEYUP:
             if (const auto key = keyOf(event.key.keysym.sym)) return KeyInput{*key, event.type == SDL_KEYDOWN};
             return std::nullopt;

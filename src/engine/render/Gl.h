@@ -80,6 +80,12 @@ private:
     int width_ = 0, height_ = 0;
 };
 
+/// Binds the buffer and fills it.
+template <class T>
+void upload(GLenum target, Buffer& buffer, const std::vector<T>& items, GLenum usage) {
+    glBindBuffer(target, buffer.id());
+    glBufferData(target, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
 /// Points an attribute of the bound vertex array into the bound buffer. Bytes arrive as 0..1 or -1..1.
 void attribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset, bool perInstance = false);
 /// Binds the texture, with clamped edges and linear filtering, and fills it; `rgba` may be null.

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/render/ParticleCloud.h"
+#include "engine/render/passes/ParticleCloud.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/ComponentType.h"
@@ -55,6 +55,7 @@ void ParticleSystem::clear() {
 void ParticleSystem::begin() {
     if (!effect) return;
     cloud_.reset();
+    ++plays_;
     playing_ = true;
     time_ = effect->prewarm ? effect->length() : 0;
     emitsUntil_ = never;

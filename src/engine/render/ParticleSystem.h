@@ -44,6 +44,7 @@ private:
     std::unique_ptr<ParticleCloud> cloud_;
     float time_ = 0;
     float emitsUntil_ = 0, endsAt_ = 0;
+    int plays_ = 0;
     bool playing_ = false;
 };
 

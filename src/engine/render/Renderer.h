@@ -13,6 +13,8 @@
 
 namespace vexa {
 
+class Landscape;
+
 class Renderer : public System {
 public:
     Renderer();
@@ -29,6 +31,15 @@ public:
     RunningList<ParticleSystem> particleSystems;
     RunningList<SpriteRenderer> sprites;
     RunningList<TrailRenderer> trails;
+    RunningList<Landscape> landscapes;
+
+private:
+    struct Passes;
+
+    /// Into the bound target. `fresh` says that its depth and stencil are clear already.
+    void drawView(const Camera& camera, Vec2 size, bool fresh);
+
+    std::unique_ptr<Passes> passes_;
 };
 
 inline Renderer& renderer() {

@@ -1,0 +1,35 @@
+#include "engine/landscape/Landscape.h"
+
+#include "engine/landscape/LandscapeBaker.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(Landscape, design);
+VEXA_COMPONENT(Scenery, model, tint, clearance, shadow);
+
+void Landscape::onEnable() {
+    renderer().landscapes.add(*this);
+}
+
+void Landscape::onDisable() {
+    renderer().landscapes.remove(*this);
+}
+
+const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
+    if (baked_) return baked_;
+    const Asset<LandscapeDesign> described(design);
+    if (!described) throw ContentError(object().path() + ": the landscape names no design");
+    std::vector<PlacedProp> props;
+    for (const Scenery* scenery : object().getAllInChildren<Scenery>()) {
+        const GameObject& place = scenery->object();
+        const Asset<Model> model(scenery->model);
+        if (!model) continue;
+        props.push_back({model.get(), {place.position(), place.rotation(), place.scale()}, scenery->tint,
+                         scenery->clearance, scenery->shadow});
+    }
+    return baked_ = std::make_shared<const BakedLandscape>(bakeLandscape(*described, std::move(props)));
+}
+
+}  // namespace vexa
