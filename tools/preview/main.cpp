@@ -7,6 +7,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
 
 namespace vexa {
@@ -25,8 +26,9 @@ Vec3 toVector(const std::vector<float>& numbers) {
 }
 
 void applyLook(const Node& look) {
-    atmosphere() = {look.at("skyBox").as<Asset<Sky>>(), look.at("FogColor").as<Color>(), look.at("FogDensity").as<float>(),
-                    look.at("SkyColor").as<Color>(), look.at("EquatorColor").as<Color>(), look.at("GroundColor").as<Color>()};
+    atmosphere() = {look.at("skyBox").as<Asset<Sky>>(),  look.at("FogColor").as<Color>(),
+                    look.at("FogDensity").as<float>(),   look.at("SkyColor").as<Color>(),
+                    look.at("EquatorColor").as<Color>(), look.at("GroundColor").as<Color>()};
 }
 
 void layOutTemplates(const Options& options) {

@@ -104,7 +104,8 @@ void GroundPainter::paintBlock(int left, int top, Bitmap& picture) const {
             color = mix(color, Vec4(Vec3(layer->color.r, layer->color.g, layer->color.b) * shade, layer->glow), weight);
         }
         const Color shadow = sky_.shadowColor;
-        color = mix(color, Vec4(shadow.r, shadow.g, shadow.b, 0), shadow.a * float(shadow_[texel]) / 255 * (1 - color.a));
+        color =
+            mix(color, Vec4(shadow.r, shadow.g, shadow.b, 0), shadow.a * float(shadow_[texel]) / 255 * (1 - color.a));
         for (int channel = 0; channel < 4; ++channel)
             picture.rgba[std::size_t(texel) * 4 + channel] = std::uint8_t(clamp01(color[channel]) * 255);
     }

@@ -26,8 +26,11 @@ const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
         const GameObject& place = scenery->object();
         const Asset<Model> model(scenery->model);
         if (!model) continue;
-        props.push_back({model.get(), {place.position(), place.rotation(), place.scale()}, scenery->tint,
-                         scenery->clearance, scenery->shadow});
+        props.push_back({model.get(),
+                         {place.position(), place.rotation(), place.scale()},
+                         scenery->tint,
+                         scenery->clearance,
+                         scenery->shadow});
     }
     return baked_ = std::make_shared<const BakedLandscape>(bakeLandscape(*described, std::move(props)));
 }

@@ -31,12 +31,16 @@ void addTriangle(Mesh& mesh, const Terrain::Facet& corners, Vec3 normal, Vec3 co
 class LandscapeBaker {
 public:
     explicit LandscapeBaker(const LandscapeDesign& design)
-        : design_(design), map_{design.core, design.core.x * rimShare}, terrain_(design, map_), painter_(design, map_) {}
+        : design_(design),
+          map_{design.core, design.core.x * rimShare},
+          terrain_(design, map_),
+          painter_(design, map_) {}
 
     BakedLandscape bake(std::vector<PlacedProp> props) {
         for (const Terrain::Facet& facet : terrain_.facets()) addFacet(facet);
         int layer = 0;
-        for (const Scatter& rule : design_.scatter) scatter(rule, Random(std::uint64_t(++layer * 1000 + rule.seed)), props);
+        for (const Scatter& rule : design_.scatter)
+            scatter(rule, Random(std::uint64_t(++layer * 1000 + rule.seed)), props);
         for (PlacedProp& prop : props) addProp(prop);
 
         BakedLandscape baked{map_, painter_.paint(), {}};
@@ -80,7 +84,8 @@ private:
             const float height = design_.heightAt(point);
             if (height < design_.waterLevel && !rule.heights) continue;
             if (random.value() >= rule.weight(point, height) || !hasRoom(point, rule.spacing, props)) continue;
-            const Transform place{{point.x, pick(rule.lift), point.y}, fromEuler(0, pick(rule.yaw), 0), Vec3(pick(rule.scale))};
+            const Transform place{
+                {point.x, pick(rule.lift), point.y}, fromEuler(0, pick(rule.yaw), 0), Vec3(pick(rule.scale))};
             props.push_back({oneOf(rule.models).get(), place, rule.tints.empty() ? Color{} : oneOf(rule.tints),
                              rule.spacing, rule.shadow});
             ++placed;

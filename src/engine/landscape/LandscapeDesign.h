@@ -71,11 +71,11 @@ struct Scatter : Region {
 };
 
 struct LandscapeDesign {
-    Asset<Sky> sky;      // Whose sun casts the baked shadows.
-    Vec2 core{84, 64};   // Half the size of the middle, which has the finest facets and paint.
-    float facet = 4;     // Their size there.
-    float texels = 5;    // Of paint, for each unit there.
-    Vec2 field{60, 38};  // Half the size of the ground that stays level at height 0.
+    Asset<Sky> sky;            // Whose sun casts the baked shadows.
+    Vec2 core{84, 64};         // Half the size of the middle, which has the finest facets and paint.
+    float facet = 4;           // Their size there.
+    float texels = 5;          // Of paint, for each unit there.
+    Vec2 field{60, 38};        // Half the size of the ground that stays level at height 0.
     float waterLevel = -1000;  // The terrain goes no lower; paint by height makes it water, ice or lava.
     float facetShade = 0.03f;  // How much the facets differ in brightness.
     Layers<Hill> hills;
@@ -88,7 +88,8 @@ struct LandscapeDesign {
     /// Goes on below the water level.
     float heightAt(Vec2 point) const;
 
-    VEXA_FIELDS(LandscapeDesign, sky, core, facet, texels, field, waterLevel, facetShade, hills, paint, facets, scatter);
+    VEXA_FIELDS(LandscapeDesign, sky, core, facet, texels, field, waterLevel, facetShade, hills, paint, facets,
+                scatter);
 };
 
 }  // namespace vexa

@@ -20,11 +20,11 @@ struct Region {
     std::vector<Vec2> path;    // A line through these points...
     float width = 0;           // ...this wide. On a box or oval: only a band along the edge.
     bool outside = false;
-    float feather = 0.3f;  // Over how far it fades in, inwards from its edge.
-    float wobble = 0;      // How far the edge strays...
-    float grain = 12;      // ...in waves about this long; also the size of patches.
-    float cover = 1;       // Below 1: only patches, on about this share of it.
-    float blur = 0.03f;    // Of the patches' edges, 0..1.
+    float feather = 0.3f;         // Over how far it fades in, inwards from its edge.
+    float wobble = 0;             // How far the edge strays...
+    float grain = 12;             // ...in waves about this long; also the size of patches.
+    float cover = 1;              // Below 1: only patches, on about this share of it.
+    float blur = 0.03f;           // Of the patches' edges, 0..1.
     std::optional<Vec2> heights;  // Only where the ground lies between these.
     int seed = 0;
 
@@ -35,7 +35,8 @@ struct Region {
     /// Half the size of a rectangle around `at` that holds it; none if it has no bounds.
     std::optional<Vec2> halfSize() const;
 
-    VEXA_FIELDS(Region, at, box, corner, oval, path, width, outside, feather, wobble, grain, cover, blur, heights, seed);
+    VEXA_FIELDS(Region, at, box, corner, oval, path, width, outside, feather, wobble, grain, cover, blur, heights,
+                seed);
 
 private:
     /// From the edge, before the wobble; negative outside.

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/render/passes/ParticleCloud.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/passes/ParticleCloud.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/ComponentType.h"
 

@@ -54,7 +54,8 @@ Bitmap shrink(const Bitmap& large, int factor) {
 
 struct Renderer::Passes {
     explicit Passes(bool software)
-        : models(software ? softwareBudget : gpuBudget), landscapes(software ? softwareSceneryPixels : gpuSceneryPixels) {}
+        : models(software ? softwareBudget : gpuBudget),
+          landscapes(software ? softwareSceneryPixels : gpuSceneryPixels) {}
 
     ModelPass models;
     LandscapePass landscapes;
@@ -81,7 +82,8 @@ void Renderer::draw() {
     for (auto camera = first; camera != onScreen.end(); ++camera) {
         if ((*camera)->clear != CameraClear::Depth) first = camera;
     }
-    for (auto camera = first; camera != onScreen.end(); ++camera) drawView(**camera, engine().screenSize, camera == first);
+    for (auto camera = first; camera != onScreen.end(); ++camera)
+        drawView(**camera, engine().screenSize, camera == first);
 }
 
 Bitmap Renderer::capture(const Camera& camera, int width, int height) {

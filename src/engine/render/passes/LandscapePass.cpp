@@ -52,7 +52,9 @@ void main() {
 }  // namespace
 
 LandscapePass::LandscapePass(float nearPixels)
-    : nearPixels_(nearPixels), scenery_(attributes + sceneryVertex), ground_(attributes + groundVertex, groundFragment) {}
+    : nearPixels_(nearPixels),
+      scenery_(attributes + sceneryVertex),
+      ground_(attributes + groundVertex, groundFragment) {}
 
 void LandscapePass::draw(const View& view) {
     std::erase_if(uploaded_, [](const auto& entry) { return entry.first.use_count() == 1; });
@@ -78,7 +80,8 @@ void LandscapePass::draw(const BakedLandscape& land, Uploaded& uploaded, const V
         uploaded.meshes.draw(near ? chunk->near : chunk->far, MeshBuffers::Faces::All);
     }
 
-    if (!uploaded.paint.made()) gl::uploadTexture(uploaded.paint, land.paint.width, land.paint.height, land.paint.rgba.data());
+    if (!uploaded.paint.made())
+        gl::uploadTexture(uploaded.paint, land.paint.width, land.paint.height, land.paint.rgba.data());
     glBindTexture(GL_TEXTURE_2D, uploaded.paint.id());
     ground_.use(view);
     const GroundMap& map = land.map;

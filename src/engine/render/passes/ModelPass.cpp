@@ -144,7 +144,8 @@ void ModelPass::addInstance(const Visible& model, const View& view) {
         const Transform place = model.placement * bone;
         const glm::mat3 turn = glm::mat3_cast(place.rotation);
         for (int row = 0; row < vectorsPerBone; ++row)
-            instanceData_.emplace_back(Vec3(turn[0][row], turn[1][row], turn[2][row]) * place.scale, place.position[row]);
+            instanceData_.emplace_back(Vec3(turn[0][row], turn[1][row], turn[2][row]) * place.scale,
+                                       place.position[row]);
     }
 }
 
