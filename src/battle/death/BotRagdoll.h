@@ -12,7 +12,7 @@ class BotRagdollDeath;
 
 class BotRagdoll : public Component {
 public:
-    /// The template of the copy.
+    /// The template of the copy; by default the one that suits any model.
     Ref<BotRagdollDeath> RagdollDeath;
     /// The living part; it is hidden at death and shown again when the unit next leaves its pool.
     Ref<GameObject> parent;
@@ -28,7 +28,8 @@ public:
     Sequence bury();
 
 private:
-    void replaceByCopy(Vec3 fromPosition, float force);
+    void makeCopy(Vec3 fromPosition, float force) const;
+    void hidePart();
 
     bool hidPart_ = false;
 };

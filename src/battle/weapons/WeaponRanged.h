@@ -10,7 +10,6 @@
 
 namespace vexa {
 
-class Particles_Manager;
 class Projectile;
 class WeaponSideEffects;
 
@@ -82,8 +81,6 @@ private:
     Ref<GameObject> targetTrans;
     Vec3 target{0};
     int nextMultiProjectileIndex = 0;
-    Ref<GameObject> pool_;
-    Ref<Particles_Manager> particles_Manager;
     Ref<WeaponSideEffects> weaponSideEffects;
 };
 

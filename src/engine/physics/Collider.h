@@ -31,6 +31,7 @@ public:
     bool swept = false;
     VEXA_FIELDS(Collider, center, isTrigger, swept);
 
+    /// Finds its body and its listeners, which must be there by now.
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;

@@ -24,6 +24,8 @@ class Rigidbody : public Component {
 public:
     bool isKinematic = false;
     bool useGravity = true;
+    /// For aimed shots that fly straight: gravity sets in with the first hit.
+    bool fallsAfterHit = false;
     /// For bodies that walk: neither gravity nor velocity changes their height. Physics never tilts them.
     bool freezeHeight = false;
     /// A body much heavier than the one it hits ploughs on through it.
@@ -66,6 +68,7 @@ private:
     std::vector<CollisionListener*> listeners_;
     std::vector<Ref<Collider>> touching_;
     Vec3 force_{0};
+    bool hasHit_ = false;
     Place previous_, current_;  // After the last two steps.
 };
 

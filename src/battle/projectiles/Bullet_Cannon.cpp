@@ -1,0 +1,112 @@
+#include "battle/projectiles/Bullet_Cannon.h"
+
+#include "battle/movement/CustomGravity.h"
+#include "battle/projectiles/ShotArc.h"
+#include "battle/skills/BotSkill.h"
+#include "battle/skills/SkillEffectManager.h"
+#include "battle/unit/BotMovement.h"
+#include "battle/weapons/Strikes.h"
+#include "data/records/Army.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(Bullet_Cannon, isCannon, delayStopTime, bot1Layer, bot2Layer);
+
+namespace {
+
+constexpr int groundLayer = 12;
+constexpr float longestThrow = 3;
+/// A long shaft must clear its launcher before it can hit.
+constexpr float shaftArmingTime = 0.1f;
+constexpr float lowestHeight = -50;
+constexpr float restTime = 2, shrinkTime = 0.5f;
+constexpr float effectTime = 2;
+constexpr float catapultBlastRadius = 4, blastRadius = 7;
+constexpr int blastCapacity = 15;
+
+bool isKind(const BotSkill* skills, Army kind) {
+    return skills && skills->ArmyEnum == kind;
+}
+
+}  // namespace
+
+void Bullet_Cannon::onCreate() {
+    Projectile::onCreate();
+    thisRB = object().require<Rigidbody>();
+    extraGravity_ = object().get<CustomGravity>();
+    isBall_ = object().get<SphereCollider>() != nullptr;
+    setExtraGravity(false);
+}
+
+void Bullet_Cannon::onDisable() {
+    Projectile::onDisable();
+    setExtraGravity(false);
+}
+
+void Bullet_Cannon::Begin() {
+    stopIn(longestThrow);
+    collider_->setEnabled(isBall_);
+    if (!isBall_) invoke("setColliderTrue", shaftArmingTime, [this] { collider_->setEnabled(true); });
+    stoped = fellOff_ = false;
+    if (target) object().lookAt(isCannon ? target->position() : aimPoint());
+    thisRB->isKinematic = false;
+    thisRB->velocity = object().forward() * speed;
+    if (arc_) arc_->begin(target);
+
+    if (!isCannon) return;
+    GameObject& looks = arc_ ? arc_->object() : object();
+    if (isKind(shooterSkills_, Army::Catapult)) showEffect(looks, SkillEffect::Bullet_Catapult_fire);
+    if (isKind(shooterSkills_, Army::Trebuchet)) showEffect(looks, SkillEffect::Bullet_Catapult_fire2);
+}
+
+void Bullet_Cannon::onUpdate() {
+    if (!stoped && object().position().y < lowestHeight && !std::exchange(fellOff_, true)) stopIn(delayStopTime);
+}
+
+void Bullet_Cannon::onCollisionEnter(Collider& other) {
+    if (stoped) return;
+    if (arc_) arc_->end();
+    if (isCannon) setExtraGravity(true);
+    if (BotMovement* enemy = livingEnemy(other, isPlayer)) enemy->ReceiveDamage(damage, thisParent, force, false);
+    if (other.object().layer() != groundLayer) return;
+
+    if (isCannon && shooterSkills_ && shooterSkills_->CanSkill(0)) {
+        skillBlast();
+    } else {
+        stopIn(delayStopTime);
+    }
+}
+
+void Bullet_Cannon::skillBlast() {
+    ResetEverything();
+    const bool catapult = isKind(shooterSkills_, Army::Catapult);
+    showEffect(object(), catapult ? SkillEffect::FireStone_Explosion : SkillEffect::FireStone_Explosion2);
+    const Blast blast{object().position(), catapult ? catapultBlastRadius : blastRadius, isPlayer ? bot2Layer : bot1Layer, blastCapacity};
+    blast.strike(damage, thisParent, force);
+}
+
+void Bullet_Cannon::Stop() {
+    cancelInvoke("Stop");
+    stoped = true;
+    if (!isBall_) {
+        collider_->setEnabled(false);
+        // Without its collider a shaft that has landed would drop through the ground.
+        thisRB->isKinematic = length(thisRB->velocity) < 1;
+    }
+    tweenScale(object(), Vec3(0), shrinkTime).delay(restTime).ease(Ease::Linear).onComplete([this] { ResetEverything(); });
+}
+
+void Bullet_Cannon::setExtraGravity(bool on) {
+    if (extraGravity_) extraGravity_->setEnabled(on);
+}
+
+void Bullet_Cannon::showEffect(GameObject& where, SkillEffect effect) {
+    static Ref<SkillEffectManager> effManager;
+    if (!effManager) effManager = world().findWithTag<SkillEffectManager>("SkillEffectManager");
+    if (effManager) effManager->play(where, effect, effectTime);
+}
+
+}  // namespace vexa
