@@ -24,7 +24,8 @@ void bakeAll() {
     for (const std::string& scene : settings.scenes) {
         const std::filesystem::path target = folder / (scene + ".bytes");
         const std::string bytes = bakePathGraph(settings.field, readSolids(resources::document(scene)));
-        if (!(std::ofstream(target, std::ios::binary) << bytes << std::flush)) throw Error("cannot write " + target.string());
+        if (!(std::ofstream(target, std::ios::binary) << bytes << std::flush))
+            throw Error("cannot write " + target.string());
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Particles_Manager, PistolParticles, CannonParticles, GiantParticles, MachineGunParticles, HwachaParticles);
+VEXA_COMPONENT(Particles_Manager, PistolParticles, CannonParticles, GiantParticles, MachineGunParticles,
+               HwachaParticles);
 
 namespace {
 
@@ -42,7 +43,8 @@ void Particles_Manager::PlayHwachaParticle(Vec3 position) {
 }
 
 void Particles_Manager::PlayMachineGunParticle(const GameObject& pointer) {
-    const auto hidden = std::ranges::find_if(MachineGunParticles, [](const ParticleSystem* flash) { return !flash->object().active(); });
+    const auto hidden = std::ranges::find_if(MachineGunParticles,
+                                             [](const ParticleSystem* flash) { return !flash->object().active(); });
     if (hidden == MachineGunParticles.end()) return;
     GameObject& flash = (*hidden)->object();
     flash.setPosition(pointer.position());

@@ -14,7 +14,8 @@ void MultiProjectilePoolManager::onCreate() {
 
 Projectile& MultiProjectilePoolManager::Trigger(Vec3 position, Quat rotation, int nextMultiProjectileIndex, int type) {
     Projectile& shot = (type == 1 ? list_type : list_type2).take(position, rotation);
-    for (int i = 0; i < shot.object().childCount(); ++i) shot.object().child(i).setActive(i == nextMultiProjectileIndex);
+    for (int i = 0; i < shot.object().childCount(); ++i)
+        shot.object().child(i).setActive(i == nextMultiProjectileIndex);
     return shot;
 }
 

@@ -22,7 +22,8 @@ Projectile& ProjectileList::add() {
 }
 
 Projectile& ProjectileList::take(Vec3 position, Quat rotation, Vec3 scale) {
-    const auto free = std::ranges::find_if(copies_, [](const Ref<Projectile>& copy) { return !copy->object().active(); });
+    const auto free =
+        std::ranges::find_if(copies_, [](const Ref<Projectile>& copy) { return !copy->object().active(); });
     Projectile& shot = free != copies_.end() ? **free : add();
     shot.object().setLocalScale(scale / pool_->localScale().x);
     shot.object().setRotation(rotation);

@@ -31,7 +31,8 @@ void Arrow::Begin() {
 bool Arrow::fliesStraight() const {
     if (!shooterSkills_) return false;
     const Army kind = shooterSkills_->ArmyEnum;
-    return kind == Army::Archer || kind == Army::Sentinel || kind == Army::Chariot || kind == Army::Crossbow || kind == Army::Ninja;
+    return kind == Army::Archer || kind == Army::Sentinel || kind == Army::Chariot || kind == Army::Crossbow ||
+           kind == Army::Ninja;
 }
 
 void Arrow::onFixedUpdate() {

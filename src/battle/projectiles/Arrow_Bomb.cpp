@@ -9,7 +9,8 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Arrow_Bomb, explosionRadius, explosionTime, bot1Layer, bot2Layer, explosionParticle, bombParent, audioType);
+VEXA_COMPONENT(Arrow_Bomb, explosionRadius, explosionTime, bot1Layer, bot2Layer, explosionParticle, bombParent,
+               audioType);
 
 void Arrow_Bomb::Begin() {
     collider_->setEnabled(true);

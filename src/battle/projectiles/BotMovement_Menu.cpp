@@ -58,7 +58,8 @@ void BotMovement_Menu::AnimationEvent_Reload() {
 
 void BotMovement_Menu::onTriggerEnter(Collider& other) {
     if (other.object().tag != "WeaponMenu") return;
-    if (thisCharacter == MenuCharacter::SHIELD_MAN || thisCharacter == MenuCharacter::AXE_MAN) playSound(AudioBattleType::SWORD);
+    if (thisCharacter == MenuCharacter::SHIELD_MAN || thisCharacter == MenuCharacter::AXE_MAN)
+        playSound(AudioBattleType::SWORD);
     object().require<Animator>().setTrigger(getHit);
 }
 

@@ -84,7 +84,8 @@ void Bullet_Cannon::skillBlast() {
     ResetEverything();
     const bool catapult = isKind(shooterSkills_, Army::Catapult);
     showEffect(object(), catapult ? SkillEffect::FireStone_Explosion : SkillEffect::FireStone_Explosion2);
-    const Blast blast{object().position(), catapult ? catapultBlastRadius : blastRadius, isPlayer ? bot2Layer : bot1Layer, blastCapacity};
+    const Blast blast{object().position(), catapult ? catapultBlastRadius : blastRadius,
+                      isPlayer ? bot2Layer : bot1Layer, blastCapacity};
     blast.strike(damage, thisParent, force);
 }
 
@@ -96,7 +97,9 @@ void Bullet_Cannon::Stop() {
         // Without its collider a shaft that has landed would drop through the ground.
         thisRB->isKinematic = length(thisRB->velocity) < 1;
     }
-    tweenScale(object(), Vec3(0), shrinkTime).delay(restTime).ease(Ease::Linear).onComplete([this] { ResetEverything(); });
+    tweenScale(object(), Vec3(0), shrinkTime).delay(restTime).ease(Ease::Linear).onComplete([this] {
+        ResetEverything();
+    });
 }
 
 void Bullet_Cannon::setExtraGravity(bool on) {

@@ -35,12 +35,14 @@ Sequence WeaponExplosion::Explode_CR() {
 
 void WeaponExplosion::Explode() {
     if (dieFromExplosion) exploded = true;
-    Blast{object().position(), explosionRadius, isPlayer ? bot2Layer : bot1Layer, penetration}.strike(damage, parent, force);
+    Blast{object().position(), explosionRadius, isPlayer ? bot2Layer : bot1Layer, penetration}.strike(damage, parent,
+                                                                                                      force);
     if (dieFromExplosion) killOwnUnit();
 
     referencesManager->PlayAttackCameraShake();
     referencesManager->PlayAttackAudio(std::max(attackSoundID, 0));
-    if (ParticleSystem* effect = isPlayer && explosionParticlePlayer ? explosionParticlePlayer : explosionParticle) effect->play();
+    if (ParticleSystem* effect = isPlayer && explosionParticlePlayer ? explosionParticlePlayer : explosionParticle)
+        effect->play();
     if (bombParent) bombParent->setActive(false);
 }
 

@@ -90,7 +90,8 @@ void WeaponRanged::InitStartPos() {
     if (hasMultiStartTransforms) {
         startPos = multiProjectileStartTransforms.at(0);
     } else {
-        GameObject* const points[] = {projectileStartTransform_Level1, projectileStartTransform_Level2, projectileStartTransform_Level3};
+        GameObject* const points[] = {projectileStartTransform_Level1, projectileStartTransform_Level2,
+                                      projectileStartTransform_Level3};
         startPos = (level == 2 || level == 3) && points[level - 1] ? points[level - 1] : points[0];
         for (GameObject* point : points) show(point, point == startPos);
     }
@@ -130,7 +131,8 @@ void WeaponRanged::AttackLogic() {
 
 void WeaponRanged::ThroughProjectile(float yAngle) {
     if (weaponSideEffects) weaponSideEffects->DoSideEffects_OnStart();
-    const float reach = maxDist == minDist ? 1 : clamp01((distance(object().position(), target) - minDist) / (maxDist - minDist));
+    const float reach =
+        maxDist == minDist ? 1 : clamp01((distance(object().position(), target) - minDist) / (maxDist - minDist));
 
     Projectile& shot = PoolProjectile(launchRotation(reach, yAngle));
     const bool aimed = rangedWeaponType != HWACHA && rangedWeaponType != ORGAN_GUN && rangedWeaponType != JAVELLIN;
@@ -152,7 +154,8 @@ Projectile& WeaponRanged::PoolProjectile(Quat rotation) {
     const Vec3 position = startPos->position();
     const bool skill = firesSkillVariant();
     if (rangedWeaponType == HWACHA) {
-        return pool.require<MultiProjectilePoolManager>().Trigger(position, rotation, nextMultiProjectileIndex, skill ? 2 : 1);
+        return pool.require<MultiProjectilePoolManager>().Trigger(position, rotation, nextMultiProjectileIndex,
+                                                                  skill ? 2 : 1);
     }
     auto& shots = pool.require<BasicPoolManager>();
     if (rangedWeaponType == ORGAN_GUN) return shots.Trigger(position, rotation, level, startPos->localScale(), skill);

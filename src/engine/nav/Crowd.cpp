@@ -98,7 +98,9 @@ Vec2 Crowd::avoid(int index, Vec2 wanted, Vec2 goal, float& side) const {
     const float speed = length(wanted);
     if (speed == 0) return wanted;
     const Vec2 ahead = wanted / speed, right = rightOf(ahead);
-    const auto yieldsTo = [&](const Member& other) { return !other.movable || other.weight * bargingRatio > self.weight; };
+    const auto yieldsTo = [&](const Member& other) {
+        return !other.movable || other.weight * bargingRatio > self.weight;
+    };
 
     float blockage = 0, crowdingOnRight = 0;
     for (const int neighbour : neighboursOf(index)) {
@@ -106,7 +108,8 @@ Vec2 Crowd::avoid(int index, Vec2 wanted, Vec2 goal, float& side) const {
         const Vec2 offset = other.position - self.position;
         const float room = self.radius + other.radius, across = dot(offset, right);
         if (dot(offset, ahead) <= 0 || std::abs(across) >= room || !yieldsTo(other) || standsOn(other, goal)) continue;
-        const float urgency = clamp01(1 - (length(offset) - room) / sight) * clamp01(1 - dot(other.velocity, ahead) / speed);
+        const float urgency =
+            clamp01(1 - (length(offset) - room) / sight) * clamp01(1 - dot(other.velocity, ahead) / speed);
         blockage = std::max(blockage, urgency * std::sqrt(1 - std::abs(across) / room));
         crowdingOnRight += urgency * across;
     }

@@ -94,7 +94,8 @@ void Navigation::plan(PathAgent& agent, int index) {
     if (agent.onSearchPath) guarded(agent.onSearchPath);
     if (!agent.hasDestination_ || !agent.area_) return;
     const Vec2 goal = onGround(agent.destination_);
-    agent.route_ = agent.pinned ? PathGraph::Route{goal, 0, true} : graph_->route({agent.lastPosition_, agent.area_}, goal);
+    agent.route_ =
+        agent.pinned ? PathGraph::Route{goal, 0, true} : graph_->route({agent.lastPosition_, agent.area_}, goal);
     agent.hasPath_ = true;
     agent.stepsToSearch_ = stepsBetweenSearches + index % searchSpread;
 }
@@ -104,7 +105,9 @@ Crowd::Member Navigation::describe(const PathAgent& agent) {
     const float mass = agent.mass > 0 ? agent.mass : size * size * size;
     return {.position = onGround(agent.object().position()),
             .radius = radius,
-            .weight = mass * (agent.charging ? chargeWeight : agent.reached_ ? standingWeight : 1),
+            .weight = mass * (agent.charging   ? chargeWeight
+                              : agent.reached_ ? standingWeight
+                                               : 1),
             .velocity = agent.moved_,
             .movable = agent.hasPath_ && !agent.pinned,
             .solid = !agent.airborne};
@@ -124,9 +127,11 @@ void Navigation::steer(int index) {
     walker.heading = normalized(ahead);
     if (agent.pinned) return;
 
-    const float toGo = touching ? 0 : std::max(remaining - std::max(agent.endReachedDistance - settleDistance, 0.0f), 0.0f);
+    const float toGo =
+        touching ? 0 : std::max(remaining - std::max(agent.endReachedDistance - settleDistance, 0.0f), 0.0f);
     float speed = agent.maxSpeed;
-    if (remaining < agent.slowdownDistance) speed *= std::max(std::sqrt(remaining / agent.slowdownDistance), slowestApproach);
+    if (remaining < agent.slowdownDistance)
+        speed *= std::max(std::sqrt(remaining / agent.slowdownDistance), slowestApproach);
     speed = std::min({speed, std::sqrt(agent.acceleration * toGo), toGo / (2 * stepTime)});
 
     const Vec2 wanted = crowd_.avoid(index, walker.heading * speed, goal, agent.side_);

@@ -79,7 +79,8 @@ PathGraph::Route PathGraph::route(Spot from, Vec2 goal) const {
     int areaCount = 0, cornerCount = 0;
     query.findPath(startArea, dtPolyRef(end.area), &start.x, &finish.x, &mesh_->filter, areas, &areaCount, mostAreas);
     if (areaCount > 0) {
-        query.findStraightPath(&start.x, &finish.x, areas, areaCount, &corners[0].x, nullptr, nullptr, &cornerCount, mostCorners);
+        query.findStraightPath(&start.x, &finish.x, areas, areaCount, &corners[0].x, nullptr, nullptr, &cornerCount,
+                               mostCorners);
     }
     if (cornerCount == 0) return {from.point};
 
@@ -95,8 +96,8 @@ PathGraph::Spot PathGraph::slide(Spot from, Vec2 to) const {
     Vec3 reached = start;
     dtPolyRef crossed[16];
     int count = 0;
-    mesh_->query.moveAlongSurface(dtPolyRef(from.area), &start.x, &wanted.x, &mesh_->filter, &reached.x, crossed, &count,
-                                  int(std::size(crossed)));
+    mesh_->query.moveAlongSurface(dtPolyRef(from.area), &start.x, &wanted.x, &mesh_->filter, &reached.x, crossed,
+                                  &count, int(std::size(crossed)));
     return {onGround(reached), count > 0 ? crossed[count - 1] : from.area};
 }
 

@@ -30,7 +30,8 @@ struct Place {
 };
 
 void readSolid(const Node& collider, const Place& place, std::vector<Shape>& solids) {
-    if (!collider.key.ends_with("Collider") || collider.get("isTrigger", false) || !collider.get("enabled", true)) return;
+    if (!collider.key.ends_with("Collider") || collider.get("isTrigger", false) || !collider.get("enabled", true))
+        return;
     const Vec3 center = place.toWorld(collider.get("center", Vec3(0)));
     const float radius = collider.get("radius", 0.5f);
     if (collider.key == "+BoxCollider") {
@@ -44,7 +45,8 @@ void readSolid(const Node& collider, const Place& place, std::vector<Shape>& sol
 
 void readObject(const Node& object, const Place& parent, std::vector<Shape>& solids) {
     if (!object.get("active", true)) return;
-    const Place place{parent.toWorld(object.get("position", Vec3(0))), parent.rotation * object.get("rotation", noRotation),
+    const Place place{parent.toWorld(object.get("position", Vec3(0))),
+                      parent.rotation * object.get("rotation", noRotation),
                       parent.scale * object.get("scale", Vec3(1))};
     for (const Node& entry : object.children) {
         if (entry.kind != Node::Kind::Block || entry.assigned) continue;
@@ -73,7 +75,10 @@ void block(Cells& cells, const Shape& solid, float clearance) {
     for (int z = std::max(int(first.y), 0); z <= std::min(int(last.y), cells.depth - 1); ++z) {
         for (int x = std::max(int(first.x), 0); x <= std::min(int(last.x), cells.width - 1); ++x) {
             const Vec2 middle = cells.middleOf(x, z);
-            const Shape walker{{middle.x, (shinHeight + headHeight) / 2, middle.y}, noRotation, {0, (headHeight - shinHeight) / 2, 0}, clearance};
+            const Shape walker{{middle.x, (shinHeight + headHeight) / 2, middle.y},
+                               noRotation,
+                               {0, (headHeight - shinHeight) / 2, 0},
+                               clearance};
             if (gapBetween(walker, solid).distance < 0) cells.open[z * cells.width + x] = false;
         }
     }
@@ -124,7 +129,8 @@ void outlineAreas(const Cells& cells, rcPolyMesh& areas) {
     const float min[] = {cells.origin.x, -cellSize, cells.origin.y}, max[] = {end.x, headHeight, end.y};
     const auto heights = own(rcAllocHeightfield(), rcFreeHeightField);
     require(rcCreateHeightfield(&context, *heights, cells.width, cells.depth, min, max, cellSize, cellSize), "heights");
-    for (const int cell : ground) rcAddSpan(&context, *heights, cell % cells.width, cell / cells.width, 0, 1, RC_WALKABLE_AREA, 1);
+    for (const int cell : ground)
+        rcAddSpan(&context, *heights, cell % cells.width, cell / cells.width, 0, 1, RC_WALKABLE_AREA, 1);
 
     const auto floor = own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     require(rcBuildCompactHeightfield(&context, headroomInCells, 1, *heights, *floor), "floor");

@@ -13,7 +13,8 @@ void Collider::onCreate() {
     body_ = object().getInParents<Rigidbody>();
     const auto addListeners = [this](const GameObject& holder) {
         for (const auto& component : holder.components()) {
-            if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) hearers_.push_back({*component, listener});
+            if (auto* listener = dynamic_cast<TriggerListener*>(component.get()))
+                hearers_.push_back({*component, listener});
         }
     };
     addListeners(object());

@@ -99,7 +99,8 @@ std::optional<RayHit> ColliderIndex::raycast(const Ray& ray, float maxDistance, 
     int cell[2] = {cellAt(origin.x), cellAt(origin.y)};
     const auto leavesCellAt = [&](int axis) {
         const bool rising = direction[axis] > 0;
-        if (direction[axis] == 0 || cell[axis] == (rising ? gridSize - 1 : 0)) return std::numeric_limits<float>::infinity();
+        if (direction[axis] == 0 || cell[axis] == (rising ? gridSize - 1 : 0))
+            return std::numeric_limits<float>::infinity();
         return (float(cell[axis] + rising) * cellSize - gridReach - origin[axis]) / direction[axis];
     };
     float leaves[2] = {leavesCellAt(0), leavesCellAt(1)};

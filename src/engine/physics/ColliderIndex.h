@@ -33,7 +33,8 @@ public:
         const auto search = [&](const std::vector<int>& slots) {
             for (const int slot : slots) {
                 Entry& entry = entries_[slot];
-                if ((entry.layer.bits & mask.bits) && entry.bounds.overlaps(bounds) && isFirstVisit(entry)) visit(entry);
+                if ((entry.layer.bits & mask.bits) && entry.bounds.overlaps(bounds) && isFirstVisit(entry))
+                    visit(entry);
             }
         };
         search(oversized_);

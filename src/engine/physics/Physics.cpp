@@ -60,7 +60,8 @@ const std::vector<Physics::Found>& Physics::findTouching(const Shape& shape, Lay
     found_.clear();
     solids.forEachNear(shape.bounds(), mask, [&](const ColliderIndex::Entry& entry) {
         const Gap gap = gapBetween(shape, entry.shape);
-        if (gap.distance <= 0) found_.push_back({entry.collider, distance(shape.center, entry.shape.center), gap.normal});
+        if (gap.distance <= 0)
+            found_.push_back({entry.collider, distance(shape.center, entry.shape.center), gap.normal});
     });
     return sortFound();
 }
@@ -68,7 +69,8 @@ const std::vector<Physics::Found>& Physics::findTouching(const Shape& shape, Lay
 const std::vector<Physics::Found>& Physics::findAlong(const Shape& shape, Vec3 motion, LayerMask mask) {
     found_.clear();
     solids.forEachNear(shape.bounds().swept(motion), mask, [&](const ColliderIndex::Entry& entry) {
-        if (const auto hit = sweep(shape, motion, entry.shape)) found_.push_back({entry.collider, hit->at, hit->normal});
+        if (const auto hit = sweep(shape, motion, entry.shape))
+            found_.push_back({entry.collider, hit->at, hit->normal});
     });
     return sortFound();
 }

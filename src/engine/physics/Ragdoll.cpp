@@ -118,7 +118,8 @@ void Ragdoll::join(const Rig& rig, int bone, Vec3 scale) {
     const Vec3 inLimb = riders_[bone].place.position;
     const Vec3 inParent = conjugate(parent.current.rotation) * (limb.current.apply(inLimb) - parent.current.position);
 
-    limb.joint = std::make_unique<btConeTwistConstraint>(*parent.body, *limb.body, toBullet(inParent, frame), toBullet(inLimb, frame));
+    limb.joint = std::make_unique<btConeTwistConstraint>(*parent.body, *limb.body, toBullet(inParent, frame),
+                                                         toBullet(inLimb, frame));
     const float swing = glm::radians(own.swing);
     constexpr float softness = 1, bias = 0.1f;  // A pose beyond the limits relaxes gently.
     limb.joint->setLimit(swing, swing, swing * twistShare, softness, bias);

@@ -6,7 +6,8 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Rigidbody, isKinematic, useGravity, fallsAfterHit, freezeHeight, mass, bounciness, friction, faceVelocity);
+VEXA_COMPONENT(Rigidbody, isKinematic, useGravity, fallsAfterHit, freezeHeight, mass, bounciness, friction,
+               faceVelocity);
 
 namespace {
 
@@ -54,7 +55,8 @@ void Rigidbody::simulate() {
 
 void Rigidbody::fly(Collider* collider) {
     Physics& physics = engineSystem<Physics>();
-    if (faceVelocity && touching_.empty() && length(velocity) > slowestFacedSpeed) object().setRotation(lookRotation(velocity));
+    if (faceVelocity && touching_.empty() && length(velocity) > slowestFacedSpeed)
+        object().setRotation(lookRotation(velocity));
 
     float timeLeft = Clock::fixedDelta;
     for (int hits = 0; hits < mostHitsPerStep; ++hits) {

@@ -164,7 +164,8 @@ std::optional<Impact> sweep(Shape moving, Vec3 motion, const Shape& still) {
 std::optional<Impact> intersect(const Ray& ray, const Shape& shape) {
     const Quat toLocal = conjugate(shape.rotation);
     const Ray local{toLocal * (ray.origin - shape.center), toLocal * ray.direction};
-    const float at = shape.isRound() ? enterCapsule(local, shape.halfSize.y, shape.radius) : enterBox(local, shape.halfSize);
+    const float at =
+        shape.isRound() ? enterCapsule(local, shape.halfSize.y, shape.radius) : enterBox(local, shape.halfSize);
     if (at < 0) return std::nullopt;
     const Vec3 point = ray.at(at);
     return Impact{at, shape.isRound() ? normalized(fromBoxToPoint(shape, point)) : faceTowards(shape, point)};

@@ -50,7 +50,6 @@ void TriggerContacts::report(const Contact& trigger, const Contact& other, Handl
 }
 
 void TriggerContacts::tell(Collider& collider, Collider& other, Handler handler) {
-
     for (const Collider::Hearer& hearer : collider.hearers_) {
         if (hearer.component && hearer.component->running()) guarded([&] { (hearer.listener->*handler)(other); });
     }

@@ -108,11 +108,13 @@ TEST_F(PathAgentTest, WalksRoundSceneryFromAnywhereAndClampsItsDestination) {
     Random random(5);
     for (int i = 0; i < 20; ++i) {
         // The first starts too near the wall, off the graph.
-        PathAgent& agent = addAgent(i == 0 ? Vec3(-1.05f, 0, 0) : Vec3(random.range(-9.0f, -2.0f), 0, random.range(-9.0f, 9.0f)));
+        PathAgent& agent =
+            addAgent(i == 0 ? Vec3(-1.05f, 0, 0) : Vec3(random.range(-9.0f, -2.0f), 0, random.range(-9.0f, 9.0f)));
         agent.setDestination({80, 0, 0});
         for (int frame = 0; frame < 11 * 60; ++frame) {
             step();
-            for (int solid : {1, 2}) ASSERT_GT(gapBetween(Shape::sphere(at(agent) + axis::up, 0.5f), solids[solid]).distance, 0);
+            for (int solid : {1, 2})
+                ASSERT_GT(gapBetween(Shape::sphere(at(agent) + axis::up, 0.5f), solids[solid]).distance, 0);
         }
         EXPECT_TRUE(agent.reachedEndOfPath());
         EXPECT_LT(distance(at(agent), Vec3(30, 0, 0)), 0.3f);

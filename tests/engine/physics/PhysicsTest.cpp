@@ -57,7 +57,9 @@ TEST(ShapeTest, MeasuresGapsBetweenAllKinds) {
     for (const auto& [a, b, expected] : cases) {
         EXPECT_NEAR(gapBetween(a, b).distance, expected, 1e-3f);
         EXPECT_NEAR(gapBetween(b, a).distance, expected, 1e-3f);
-        if (expected > 0) { EXPECT_GT(dot(gapBetween(a, b).normal, a.center - b.center), 0); }
+        if (expected > 0) {
+            EXPECT_GT(dot(gapBetween(a, b).normal, a.center - b.center), 0);
+        }
     }
 }
 
@@ -86,7 +88,9 @@ TEST_F(PhysicsTest, RaysSkipTriggersInactiveObjectsOtherLayersAndTheirOwnStart) 
 
 TEST_F(PhysicsTest, RaysFindWhatTestingEveryColliderFinds) {
     Random random(3);
-    const auto anywhere = [&] { return Vec3(random.range(-200.0f, 200.0f), random.range(0.0f, 4.0f), random.range(-200.0f, 200.0f)); };
+    const auto anywhere = [&] {
+        return Vec3(random.range(-200.0f, 200.0f), random.range(0.0f, 4.0f), random.range(-200.0f, 200.0f));
+    };
     std::vector<Collider*> all;
     for (int i = 0; i < 300; ++i) {
         GameObject& rock = world().create("Rock");
@@ -100,7 +104,8 @@ TEST_F(PhysicsTest, RaysFindWhatTestingEveryColliderFinds) {
         const Vec3 from = anywhere();
         const Ray ray{from, normalized(anywhere() - from)};
         float nearest = 1000;
-        for (const Collider* collider : all) nearest = std::min(nearest, intersect(ray, collider->shape()).value_or(Impact{1000}).at);
+        for (const Collider* collider : all)
+            nearest = std::min(nearest, intersect(ray, collider->shape()).value_or(Impact{1000}).at);
         EXPECT_NEAR(physics::raycast(ray, 1000).value_or(RayHit{.distance = 1000}).distance, nearest, 0.05f);
     }
 }
@@ -211,7 +216,9 @@ TEST_F(PhysicsTest, BodiesAreDrawnEvenlyBetweenStepsAndPutBack) {
         const Vec3 real = find("Ball").position();
         testEngine.draw();
         EXPECT_EQ(find("Ball").position(), real);
-        if (frame > 0) { EXPECT_NEAR(drawnAt[frame] - drawnAt[frame - 1], 0.1f, 1e-3f); }
+        if (frame > 0) {
+            EXPECT_NEAR(drawnAt[frame] - drawnAt[frame - 1], 0.1f, 1e-3f);
+        }
     }
 }
 

@@ -25,7 +25,8 @@ TEST_F(RagdollTest, TumblesAwayInOnePieceLiesOnTheGroundAndSinks) {
 
     auto& ragdoll = find<Ragdoll>("Body");
     ragdoll.fallFrom(living);
-    for (const char* bone : {"Hips", "Hat", "LegL"}) EXPECT_LT(distance(placeOf(body, bone), placeOf(living, bone)), 1e-3f);
+    for (const char* bone : {"Hips", "Hat", "LegL"})
+        EXPECT_LT(distance(placeOf(body, bone), placeOf(living, bone)), 1e-3f);
 
     ragdoll.addImpulse({150, 150, 0});
     run(3);
