@@ -1,0 +1,19 @@
+// Draws armies up for staged battles.
+#pragma once
+
+#include "harness/Fight.h"
+
+namespace vexa {
+
+class Level_Manager;
+
+enum class Side { Blue, Red };
+
+/// Adds the army to the fight in ranks that face the other half, the first recruits in front and `front` away from
+/// the centre line. The ranks are spaced by the units' sizes, and close up if the half would not hold them.
+void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front = 10);
+
+/// Two armies of `units` in all, drawn from every kind, cheap ones more often: short reach in front, long reach behind.
+Fight mixedFight(Level_Manager& catalogue, int units, std::uint64_t seed);
+
+}  // namespace vexa
