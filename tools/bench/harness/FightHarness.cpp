@@ -60,7 +60,6 @@ FightReport FightHarness::run(const Fight& fight) {
 }
 
 void FightHarness::clearField() {
-    if (units_.empty()) return;
     controller().ResetEverything();
     levels_->ResetPlayerArmy();
     levels_->ResetEnemyArmy();

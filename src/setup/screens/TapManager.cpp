@@ -1,0 +1,9 @@
+#include "setup/screens/TapManager.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(TapManager);
+
+}  // namespace vexa
