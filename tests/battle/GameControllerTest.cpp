@@ -100,7 +100,9 @@ TEST_F(GameControllerTest, TheSearchChecksAHundredPairsAFrameAfterItsFirstPass) 
     std::vector<Unit> units;
     for (int i = 0; i < 20; ++i) units.insert(units.end(), {{Man, -45, i * 3.0f - 30}, {Man, 45, i * 3.0f - 30}});
     stage(units);
-    const auto paired = [&] { return std::ranges::count_if(gc.player_bots, [](auto* bot) { return bot->closestEnemy.enemy; }); };
+    const auto paired = [&] {
+        return std::ranges::count_if(gc.player_bots, [](auto* bot) { return bot->closestEnemy.enemy; });
+    };
     EXPECT_EQ(paired(), 20);
     for (BotInfo* bot : gc.player_bots) bot->closestEnemy.enemy = nullptr;
     step();
@@ -139,8 +141,8 @@ TEST_F(GameControllerTest, TheScriptedFlightCrossesTheDensestCellAndLands) {
 }
 
 TEST(BotFlyTest, TakesTheDenseCellsNearestFirstAndTurnsBack) {
-    const std::vector<FlyHeatMap> cells = {{0.6f, 0, 0, 20, 0},    {0.5f, 0, 0, 100, 0}, {0.3f, 0, 0, 105, 0},
-                                           {0.15f, 0, 0, 40, 0},   {0.12f, 0, 0, 70, 0}, {0.05f, 0, 0, 130, 0},
+    const std::vector<FlyHeatMap> cells = {{0.6f, 0, 0, 20, 0},  {0.5f, 0, 0, 100, 0}, {0.3f, 0, 0, 105, 0},
+                                           {0.15f, 0, 0, 40, 0}, {0.12f, 0, 0, 70, 0}, {0.05f, 0, 0, 130, 0},
                                            {0.25f, 0, 0, 200, 0}};
     const std::vector<Vec3> expected = {{40, 5, 0}, {70, 5, 0}, {100, 5, 0}, {90, 5, 0}};
     EXPECT_EQ(BotFly::SetupStartingPoints({0, 5, 0}, cells, 10), expected);

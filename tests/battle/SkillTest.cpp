@@ -44,7 +44,9 @@ protected:
     float damageFactor(int i) { return weaponDamage(i) / hub(i).botAttack->damage; }
     float speedFactor() { return hub(0).movementDriver->runSpeed / hub(0).movementDriver->movementSpeed; }
     float attackRate(int i = 0) { return object(i).require<Animator>().getFloat(AnimationHash::ATTACK_SPEED); }
-    bool shows(SkillEffect effect, int i = 0) { return AllReferencesManager::SKILL_EFFECT_MANAGER->shown(object(i), effect); }
+    bool shows(SkillEffect effect, int i = 0) {
+        return AllReferencesManager::SKILL_EFFECT_MANAGER->shown(object(i), effect);
+    }
     /// "x" for each of the next ten attacks during which the condition holds, else ".".
     template <class Condition>
     std::string overTenAttacks(Condition holds) {
@@ -58,20 +60,21 @@ protected:
 };
 
 TEST_F(Skills, AttackCycles) {
-    const std::function<bool()> pierces = [&] { return skill(0).isPiercing; }, faster = [&] { return attackRate() > 1; },
-                                harder = [&] { return bonus() > 6.9f; },
+    const std::function<bool()> pierces = [&] { return skill(0).isPiercing; },
+                                faster = [&] { return attackRate() > 1; }, harder = [&] { return bonus() > 6.9f; },
                                 farther = [&] { return unit(0).hitDistance > unit(0).ResetHitDistance; },
                                 sweeps = [&] { return hub(0).botAttack->weaponMelee1->penetration == 9; };
     const struct {
         Army kind;
         const std::function<bool()>& condition;
         std::string_view pattern;
-    } cases[] = {{Ballista, pierces, "...x...x.."}, {OrganGun, pierces, "...x...x.."}, {Hwacha, pierces, "x..x..x..x"},
-                 {Crossbow, faster, "...xx...xx"},  {Sentinel, faster, "...xx...xx"},  {Sentinel, farther, "xx........"},
-                 {Archer, farther, "xx........"},   {Chariot, farther, "xx........"},  {Gladiator, faster, "...xxxxxxx"},
-                 {Gladiator, harder, "...xxxxxxx"}, {Samurai, faster, "...xxxxxxx"},   {Samurai, harder, "...xxxxxxx"},
-                 {M16, faster, "...xxxxxxx"},       {Minigun, faster, "...xxxxxxx"},   {AK47, harder, "...xxxxxxx"},
-                 {AxeMan, sweeps, "...xxxxxxx"},    {Spartan, sweeps, "...xxxxxxx"}};
+    } cases[] = {
+        {Ballista, pierces, "...x...x.."}, {OrganGun, pierces, "...x...x.."}, {Hwacha, pierces, "x..x..x..x"},
+        {Crossbow, faster, "...xx...xx"},  {Sentinel, faster, "...xx...xx"},  {Sentinel, farther, "xx........"},
+        {Archer, farther, "xx........"},   {Chariot, farther, "xx........"},  {Gladiator, faster, "...xxxxxxx"},
+        {Gladiator, harder, "...xxxxxxx"}, {Samurai, faster, "...xxxxxxx"},   {Samurai, harder, "...xxxxxxx"},
+        {M16, faster, "...xxxxxxx"},       {Minigun, faster, "...xxxxxxx"},   {AK47, harder, "...xxxxxxx"},
+        {AxeMan, sweeps, "...xxxxxxx"},    {Spartan, sweeps, "...xxxxxxx"}};
     for (const auto& [kind, condition, pattern] : cases) {
         duel(kind, {gain, gain});
         unit(0).distanceFromTarget = 15;

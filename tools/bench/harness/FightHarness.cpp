@@ -55,7 +55,8 @@ GameController& FightHarness::controller() const {
 FightReport FightHarness::run(const Fight& fight) {
     place(fight);
     begin();
-    while (step()) {}
+    while (step()) {
+    }
     return report();
 }
 
