@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "battle/controller/GameController.h"
+#include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfo.h"
+#include "battle/unit/BotMovement.h"
 #include "data/records/Tables.h"
 #include "data/store/LocalStore_Saves.h"
 #include "engine/core/Preferences.h"
@@ -76,6 +78,27 @@ protected:
 
     Level_Manager* manager = nullptr;
 };
+
+TEST_F(LevelManager, TheValuesThatThePlayerReadsAreThoseOfTheTemplates) {
+    for (const ArmyInspector& listed : manager->Armys) {
+        SCOPED_TRACE(listed.id);
+        const auto& movement = listed.GO->require<BotMovement>();
+        EXPECT_NEAR(listed.ReturnFinalStats(1).attackSpeedFinal, 10 / movement.timeBetweenAttacks, 0.051);
+        EXPECT_EQ(listed.penetration, listed.GO->require<BotAttack>().penetration);
+        EXPECT_TRUE(movement.isMelee || listed.hitDistance == movement.hitDistance);
+    }
+}
+
+TEST_F(LevelManager, EveryLevelsArmyCouldBePlacedByHand) {
+    for (const LevelValues& level : manager->LevelsValues) {
+        for (const auto& [army, position, cardLevel] : level.ArmySetUp) {
+            EXPECT_TRUE(manager->CanPlaceArmy(army, position.x, position.z))
+                << level.Name << " at " << position.x << ":" << position.z;
+            manager->addUnit(army, cardLevel, position);
+        }
+        manager->ResetEnemyArmy();
+    }
+}
 
 TEST_F(LevelManager, PoolsGrowWithUniqueNamesAndReuseTheFirstFreeUnit) {
     std::vector<BotInfo*> units;
