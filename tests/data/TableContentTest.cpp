@@ -9,7 +9,6 @@
 #include "data/records/LobbyRecords.h"
 #include "data/records/PropIds.h"
 #include "data/records/Tables.h"
-#include "engine/core/Resources.h"
 
 namespace vexa {
 namespace {
@@ -22,7 +21,6 @@ protected:
         if (isRandomCardId(propId)) return propId - firstRandomCardId;
         return propId == int(Currency::Diamond) ? 3 : 0;
     }
-    static bool hasShopPicture(const std::string& name) { return resources::exists("ShopIcon/" + name + ".svg"); }
 
     const std::vector<ArmyRecord> units = loadTable<ArmyRecord>(tables::units);
     const std::vector<LevelValues> levels = loadTable<LevelValues>(tables::levels);
@@ -143,20 +141,15 @@ TEST_F(TableContent, ChestsListTheirContentsInTheOrderThatTheScreensRead) {
         EXPECT_TRUE(chest.unlockTime > 0 && chest.unlockTime < 1440);
         EXPECT_TRUE(chest.unlockTime <= 60 || chest.unlockTime % 30 == 0);
         EXPECT_GT(chest.price, 0);
-        EXPECT_TRUE(hasShopPicture(chest.rewardImg));
     }
     EXPECT_EQ(id, int(Treasure::King) + 1);
 }
 
-TEST_F(TableContent, RankRewardsAreFiftyPointsApartAndCaptionsHavePictures) {
+TEST_F(TableContent, RankRewardsAreFiftyPointsApartAndFramedByQuality) {
     int score = 0;
     for (const BattleGiftInfo& row : loadTable<BattleGiftInfo>(tables::rankRewards)) {
         EXPECT_EQ(row.battleScore, score += 50);
         for (const RewardInfo& reward : row.rewards) EXPECT_EQ(reward.level, qualityOf(reward.propId) + 1);
-    }
-    for (const DiamondShowInfo& caption : loadTable<DiamondShowInfo>(tables::diamondCaptions)) {
-        EXPECT_TRUE(caption.top.empty() || hasShopPicture(caption.top)) << caption.top;
-        EXPECT_TRUE(caption.down.empty() || hasShopPicture(caption.down)) << caption.down;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "data/store/LocalStore_Saves.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
+#include "engine/nav/PathGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -35,6 +36,7 @@ protected:
             Camera { position = 0 90 -10; rotation = 85 0 0; +Camera {} }
             Rock { layer = Obstacles; position = -20 0 20; +BoxCollider { size = 4 } })");
         manager = &find<Level_Manager>("Level_Manager");
+        loadPathGraph(resources::read("ADate/Forest.bytes"));
         step();
     }
 
