@@ -269,7 +269,7 @@ TEST_F(Skills, AurasLastAsLongAsTheContact) {
     EXPECT_EQ(std::pair(damageFactor(1), attackRate(2)), std::pair(1.0f, 1.0f));
 
     duel(WarElephant, {harm});
-    visit(1, 3);
+    visit(1, 2);
     EXPECT_FLOAT_EQ(damageFactor(1), 0.5f);
     visit(1, 25);
     EXPECT_FLOAT_EQ(damageFactor(1), 1);

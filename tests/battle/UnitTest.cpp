@@ -38,6 +38,7 @@ protected:
 TEST_F(Units, InfantryRunsThenWalksThenStrikesAtItsInterval) {
     stage({{Man, -10}, {Man, 10}});
     makeDummy(1);
+    unit(0).ResetWalkDistance = 5;
     run(1);
     EXPECT_EQ(state(0), RUN);
     const float runningSpeed = unit(0).runSpeed / 4;
