@@ -5,8 +5,10 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
+#include "engine/animation/Figure.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
 
@@ -14,7 +16,7 @@ namespace vexa {
 namespace {
 
 struct Options {
-    std::vector<std::string> scenes, templates;
+    std::vector<std::string> scenes, templates, figures;
     std::string look = "Forest", size = "1280x720", output = "preview.png";
     std::vector<float> camera, target{0, 1, 0};
     float fieldOfView = 45, seconds = 0, spacing = 3, yaw = 0;
@@ -31,14 +33,27 @@ void applyLook(const Node& look) {
                     look.at("EquatorColor").as<Color>(), look.at("GroundColor").as<Color>()};
 }
 
-void layOutTemplates(const Options& options) {
-    const int count = int(options.templates.size()) * options.copies, columns = std::min(count, options.columns);
+void layOutInGrid(const std::vector<std::string>& paths, const Options& options,
+                  GameObject& (*make)(const std::string&)) {
+    const int count = int(paths.size()) * options.copies, columns = std::min(count, options.columns);
     for (int i = 0; i < count; ++i) {
         const Vec2 cell = Vec2(i % columns, i / columns) - Vec2(columns - 1, (count - 1) / columns) / 2.0f;
-        const GameObject& original = world().loadTemplate(options.templates[std::size_t(i / options.copies)]);
-        const Vec3 position = original.localPosition() + Vec3(cell.x, 0, -cell.y) * options.spacing;
-        instantiate(original, position, fromEuler(0, options.yaw, 0) * original.localRotation()).setActive(true);
+        GameObject& copy = make(paths[std::size_t(i / options.copies)]);
+        copy.setPosition(copy.position() + Vec3(cell.x, 0, -cell.y) * options.spacing);
+        copy.setRotation(fromEuler(0, options.yaw, 0) * copy.rotation());
+        copy.setActive(true);
+        if (auto* particles = copy.get<ParticleSystem>()) particles->play();
     }
+}
+
+GameObject& copyOf(const std::string& path) {
+    return instantiateInactive(world().loadTemplate(path));
+}
+
+GameObject& figureOf(const std::string& path) {
+    GameObject& holder = world().create(path);
+    makeFigure(path, &holder, 0);
+    return holder;
 }
 
 void addCamera(const Options& options) {
@@ -69,10 +84,12 @@ void preview(const Options& options) {
     Window window({.offscreen = true});
     applyLook(resources::document("looks." + options.look));
     for (const std::string& scene : options.scenes) world().loadSceneNow(scene, LoadMode::Additive);
-    layOutTemplates(options);
+    layOutInGrid(options.templates, options, copyOf);
+    layOutInGrid(options.figures, options, figureOf);
     if (!options.camera.empty() || !Camera::main()) addCamera(options);
-    for (float time = 0; time <= options.seconds; time += Engine::frameLength) game.step();
+    for (float time = 0; time <= options.seconds && game.faults().empty(); time += Engine::frameLength) game.step();
     window.savePng(options.output);
+    if (!game.faults().empty()) throw Error(game.faults().front());
     if (options.timedFrames > 0) timeFrames(window, options.timedFrames);
 }
 
@@ -85,6 +102,7 @@ int main(int argc, char** argv) {
     app.option_defaults()->always_capture_default();
     app.add_option("-s,--scene", options.scenes, "Scenes to load");
     app.add_option("-t,--template", options.templates, "Templates to lay out in a grid around the origin");
+    app.add_option("-f,--figure", options.figures, "The same, but only their looks: units that need no battle");
     app.add_option("--copies", options.copies, "Of each template")->check(CLI::PositiveNumber);
     app.add_option("--columns", options.columns, "Of the grid")->check(CLI::PositiveNumber);
     app.add_option("--spacing", options.spacing, "Of the grid");

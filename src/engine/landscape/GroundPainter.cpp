@@ -21,8 +21,29 @@ float paving(Vec2 point, float size) {
     Vec2 cell = point / size;
     cell.x += std::floor(cell.y) / 2;
     const Vec2 toJoint = (0.5f - glm::abs(glm::fract(cell) - 0.5f)) * size;
-    const float stone = 1 + stoneShade * groundNoise(glm::floor(cell) * 3.7f, 0);
+    const float stone = 1 + stoneShade * cellNoise(int(std::floor(cell.x)), int(std::floor(cell.y))) / 2;
     return mix(jointShade, stone, clamp01(std::min(toJoint.x, toJoint.y) / jointWidth));
+}
+
+/// The brightness of ground that has cracked into plates, each around a point scattered in a grid.
+float cracked(Vec2 point, float size) {
+    constexpr float crackWidth = 0.3f, crackShade = 0.8f, plateShade = 0.045f, stray = 0.45f;
+    const Vec2 home = glm::round(point / size);
+    float nearest = 2, second = 2, plate = 1;
+    for (int i = 0; i < 9; ++i) {
+        const int x = int(home.x) + i % 3 - 1, y = int(home.y) + i / 3 - 1;
+        const Vec2 offset(cellNoise(x, y), cellNoise(x + 17, y + 31));
+        const float distance = glm::distance(Vec2(x, y) + offset * stray, point / size);
+        second = std::min(second, std::max(nearest, distance));
+        if (distance > nearest) continue;
+        nearest = distance;
+        plate = 1 + plateShade * offset.x;
+    }
+    return mix(crackShade, plate, clamp01((second - nearest) * size / crackWidth));
+}
+
+float patternShade(const PaintLayer& layer, Vec2 point) {
+    return layer.tiles > 0 ? paving(point, layer.tiles) : layer.plates > 0 ? cracked(point, layer.plates) : 1;
 }
 
 }  // namespace
@@ -100,7 +121,7 @@ void GroundPainter::paintBlock(int left, int top, Bitmap& picture) const {
         for (const PaintLayer* layer : layers) {
             const float weight = layer->weight(point, height) * layer->color.a;
             if (weight == 0) continue;
-            const float shade = layer->tiles > 0 ? paving(point, layer->tiles) : 1;
+            const float shade = patternShade(*layer, point);
             color = mix(color, Vec4(Vec3(layer->color.r, layer->color.g, layer->color.b) * shade, layer->glow), weight);
         }
         const Color shadow = sky_.shadowColor;

@@ -13,7 +13,9 @@ float LandscapeDesign::heightAt(Vec2 point) const {
     float height = 0;
     for (const Hill& hill : hills) {
         const float weight = hill.weight(point);
-        if (weight > 0) height += weight * (hill.rise + hill.bumps * groundNoise(point / hill.grain, hill.seed + 2));
+        if (weight == 0) continue;
+        const float own = hill.rise + hill.bumps * groundNoise(point / hill.grain, hill.seed + 2);
+        height = hill.replaces ? mix(height, own, weight) : height + own * weight;
     }
     return height * freedom;
 }

@@ -24,21 +24,24 @@ struct Layers : std::vector<T> {
 };
 
 struct Hill : Region {
-    float rise = 0;   // Negative digs.
-    float bumps = 0;  // How much it varies, over the region's grain.
+    float rise = 0;         // Negative digs.
+    float bumps = 0;        // How much it varies, over the region's grain.
+    bool replaces = false;  // Takes the place of the hills before it instead of adding to them: a valley, a plateau.
 
-    static constexpr auto fields =
-        std::tuple_cat(Region::fields, describe(field("rise", &Hill::rise), field("bumps", &Hill::bumps)));
+    static constexpr auto fields = std::tuple_cat(
+        Region::fields,
+        describe(field("rise", &Hill::rise), field("bumps", &Hill::bumps), field("replaces", &Hill::replaces)));
 };
 
 struct PaintLayer : Region {
     Color color;
-    float glow = 0;   // 1 is unlit, like lava.
-    float tiles = 0;  // The size of paving stones, or 0.
+    float glow = 0;    // 1 is unlit, like lava.
+    float tiles = 0;   // The size of paving stones, or 0.
+    float plates = 0;  // The size of the irregular plates that it has cracked into, or 0.
 
-    static constexpr auto fields =
-        std::tuple_cat(Region::fields, describe(field("color", &PaintLayer::color), field("glow", &PaintLayer::glow),
-                                                field("tiles", &PaintLayer::tiles)));
+    static constexpr auto fields = std::tuple_cat(
+        Region::fields, describe(field("color", &PaintLayer::color), field("glow", &PaintLayer::glow),
+                                 field("tiles", &PaintLayer::tiles), field("plates", &PaintLayer::plates)));
 };
 
 /// Gives whole facets of the terrain a colour of their own in place of the paint: cliffs, snow caps.

@@ -21,9 +21,7 @@ float latticeNoise(Vec2 point) {
     point += float(latticeSize * 64);  // Positive, so that truncating rounds down.
     const int x = int(point.x), y = int(point.y);
     const Vec2 within = point - Vec2(x, y), eased = within * within * (3.0f - 2.0f * within);
-    const auto value = [&](int dx, int dy) {
-        return lattice[unsigned(y + dy) % latticeSize * latticeSize + unsigned(x + dx) % latticeSize];
-    };
+    const auto value = [&](int dx, int dy) { return cellNoise(x + dx, y + dy); };
     return mix(mix(value(0, 0), value(1, 0), eased.x), mix(value(0, 1), value(1, 1), eased.x), eased.y);
 }
 
@@ -43,6 +41,10 @@ float distanceToPath(const std::vector<Vec2>& path, Vec2 point) {
 }
 
 }  // namespace
+
+float cellNoise(int x, int y) {
+    return lattice[unsigned(y) % latticeSize * latticeSize + unsigned(x) % latticeSize];
+}
 
 float groundNoise(Vec2 point, int seed) {
     // Each octave is turned against the last, which hides the lattice.

@@ -12,6 +12,9 @@ namespace vexa {
 /// Smooth noise in -1..1 whose features are about 1 across.
 float groundNoise(Vec2 point, int seed);
 
+/// -1..1, unrelated from one cell of the grid to the next.
+float cellNoise(int x, int y);
+
 struct Region {
     Vec2 at{0};
     std::optional<Vec2> box;   // Half its width and depth...
