@@ -7,13 +7,14 @@
 #include "battle/unit/BotMovement.h"
 #include "battle/weapons/Strikes.h"
 #include "data/records/Army.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 
 namespace vexa {
 
-VEXA_COMPONENT(Bullet_Cannon, isCannon, delayStopTime, bot1Layer, bot2Layer);
+VEXA_COMPONENT(Bullet_Cannon, isCannon, delayStopTime, bot1Layer, bot2Layer, landingParticle);
 
 namespace {
 
@@ -76,6 +77,7 @@ void Bullet_Cannon::onCollisionEnter(Collider& other) {
     if (isCannon && shooterSkills_ && shooterSkills_->CanSkill(0)) {
         skillBlast();
     } else {
+        if (landingParticle && !landingParticle->isPlaying()) landingParticle->play();
         stopIn(delayStopTime);
     }
 }

@@ -10,6 +10,7 @@
 namespace vexa {
 
 class CustomGravity;
+class ParticleSystem;
 
 class Bullet_Cannon : public Projectile, public CollisionListener {
 public:
@@ -19,6 +20,8 @@ public:
     float delayStopTime = 2;
     LayerMask bot1Layer = LayerMask::of({"Bot"});
     LayerMask bot2Layer = LayerMask::of({"Bot2"});
+    /// The dust that it throws up, if any.
+    Ref<ParticleSystem> landingParticle;
 
     void onCreate() override;
     void onDisable() override;

@@ -16,11 +16,15 @@ constexpr float bodyDepth = 0.6f;
 
 }  // namespace
 
+void ShotArc::onCreate() {
+    rest_ = object().localPosition();
+}
+
 void ShotArc::begin(GameObject* target) {
     target_ = target;
     travelled_ = stride_ = 0;
     start_ = object().parent()->position();
-    object().setLocalPosition(Vec3(0));
+    object().setLocalPosition(rest_);
     object().setLocalRotation(noRotation);
 }
 
@@ -34,7 +38,7 @@ void ShotArc::onLateUpdate() {
     if (travelled != travelled_) stride_ = std::max(travelled - std::exchange(travelled_, travelled), 0.0f);
     const float t = clamp01((travelled - stride_ * (1 - clamp01(gameClock().stepFraction()))) / whole);
 
-    object().setPosition(shot.position() + axis::up * (4 * rise * whole * t * (1 - t)));
+    object().setPosition(shot.toWorld(rest_) + axis::up * (4 * rise * whole * t * (1 - t)));
     object().setLocalEuler({t < 1 ? -glm::degrees(std::atan(4 * rise * (1 - 2 * t))) : 0, 0, 0});
 }
 

@@ -17,11 +17,12 @@ public:
     /// Back onto the line, as after a hit.
     void end() { begin(nullptr); }
 
+    void onCreate() override;
     void onLateUpdate() override;
 
 private:
     Ref<GameObject> target_;
-    Vec3 start_{0};
+    Vec3 rest_{0}, start_{0};
     float travelled_ = 0, stride_ = 0;
 };
 

@@ -24,7 +24,7 @@ struct Rig {
         int parent = -1;
         Vec3 offset{0};  // From the parent's pivot.
         Vec3 pivot{0};   // In the model's space.
-        /// A ragdoll gives a box to each bone with a size; the other bones ride on their parents.
+        /// A ragdoll gives a limb to each bone with a size; the other bones ride on their parents.
         Vec3 bodySize{0};
         Vec3 bodyCenter{0};  // From this bone's pivot.
         float swing = 45;    // How many degrees a ragdoll's joint to the parent may bend.

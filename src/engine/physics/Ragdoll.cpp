@@ -15,8 +15,8 @@ namespace {
 
 constexpr float thinnestLimb = 0.1f;
 constexpr float limbFriction = 0.8f;
-constexpr float linearDamping = 0.05f, angularDamping = 0.7f;
-/// Rounder inertia than a box has keeps thin limbs from whirling in their joints.
+constexpr float linearDamping = 0.05f, angularDamping = 0.85f;
+/// Extra inertia keeps thin limbs from whirling in their joints.
 constexpr float inertiaFactor = 3;
 constexpr float twistShare = 0.4f;
 constexpr float fastestLaunch = 14;
@@ -27,12 +27,20 @@ float volumeOf(Vec3 size) {
     return size.x * size.y * size.z;
 }
 
+/// Limbs are round, because a box lets a figure come to rest standing on its head.
+std::unique_ptr<btCapsuleShape> capsuleWithin(Vec3 size) {
+    const float longest = std::max({size.x, size.y, size.z}), width = std::min({size.x, size.y, size.z});
+    if (longest == size.y) return std::make_unique<btCapsuleShape>(width / 2, longest - width);
+    if (longest == size.z) return std::make_unique<btCapsuleShapeZ>(width / 2, longest - width);
+    return std::make_unique<btCapsuleShapeX>(width / 2, longest - width);
+}
+
 }  // namespace
 
 struct Ragdoll::Limb {
     Vec3 size;
     Transform previous, current;
-    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btCapsuleShape> shape;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btConeTwistConstraint> joint;
 };
@@ -95,7 +103,7 @@ void Ragdoll::makeSolid() {
     }
     for (Limb& limb : limbs_) {
         const float limbMass = mass * std::cbrt(volume) * std::sqrt(volumeOf(limb.size)) / shares;
-        limb.shape = std::make_unique<btBoxShape>(toBullet(limb.size / 2.0f));
+        limb.shape = capsuleWithin(limb.size);
         btVector3 inertia;
         limb.shape->calculateLocalInertia(limbMass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(limbMass, nullptr, limb.shape.get(), inertia * inertiaFactor);

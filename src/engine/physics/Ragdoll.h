@@ -1,4 +1,4 @@
-// Poses the model on its object as a limp body: a box for each bone that the rig gives a size, joined within each
+// Poses the model on its object as a limp body: a capsule for each bone that the rig gives a size, joined within each
 // bone's swing. It meets only the ground at height 0, in a world of its own, so it can never change a battle.
 #pragma once
 
