@@ -1,9 +1,105 @@
+// The link: connecting, sending, the pump, the server's clock, and what happens when the link is lost.
 #include "net/NetManager.h"
 
+#include "data/store/LocalStore_Saves.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Engine.h"
+#include "net/link/HttpHelper.h"
+#include "net/link/Link.h"
+#include "net/protocol/Codec.h"
+#include "net/protocol/Envelopes.h"
+#include "ui/dialog/Message_Gui.h"
+#include "ui/host/AndroidTools.h"
+#include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
+namespace {
+constexpr const char* linkLostText = "长时间未执行操作或网络未连接，请重进入游戏。";
+}
 
 VEXA_COMPONENT(NetManager);
+
+NetManager::NetManager() = default;
+NetManager::~NetManager() = default;
+
+void NetManager::onStart() {
+    ReConnect();
+    start(getip());
+}
+
+void NetManager::onDestroy() {
+    DisConnect();
+    isLogin = false;
+}
+
+void NetManager::ReConnect() {
+    const LinkSettings& settings = LinkSettings::current();
+    const bool testServer = AndroidTools::inEditor() && !settings.testServer.empty();
+    Link::Events events;
+    events.connected = [this] {
+        log::debug("OnConnected");
+        versionReq();
+    };
+    events.disconnected = [] { log::debug("OnDisConnected"); };
+    events.keepAliveDue = [this] { keepAliveReq(); };
+
+    log::debug("OnConnecting");
+    link_ = std::make_unique<Link>(settings);
+    link_->connect(testServer ? settings.testServer : settings.host, testServer ? LinkSettings::testServerPort : settings.port, std::move(events));
+}
+
+void NetManager::DisConnect() {
+    if (link_) link_->close();
+}
+
+void NetManager::reload() {
+    DisConnect();
+    engine().quit();
+}
+
+void NetManager::Packet(const pb::ReqProtocol& envelope) {
+    log::debug("{}", pb::toJson(envelope));
+    if (link_ && link_->send(pb::encode(envelope))) {
+        ++unanswered_;
+        return;
+    }
+    log::error("{}", linkLostText);
+    needRstart_ = true;
+}
+
+void NetManager::onFixedUpdate() {
+    if (const auto payload = link_ ? link_->take() : std::nullopt) Unpacket(*payload);
+}
+
+// Every frame, so that nothing can get rid of the dialog.
+void NetManager::onUpdate() {
+    if (needRstart_) uiHub().message_Gui->OpenOKMessage(linkLostText, [this] { reload(); });
+}
+
+bool NetManager::awaitsReply() const {
+    return link_ && (link_->connecting() || unanswered_ > 0);
+}
+
+bool NetManager::waitForMessage(int milliseconds) {
+    return link_ && link_->waitForMessage(milliseconds);
+}
+
+void NetManager::keepAliveReq() {
+    Packet(pb::makeRequest(pb::KeepAliveReq{}));
+}
+
+void NetManager::keepAliveResp(const pb::KeepAliveResp& resp) {
+    constexpr std::int64_t year10000 = 253'402'300'800'000;  // Keeps the sums of times in range.
+    LocalStore_Saves::NowTime = std::clamp<std::int64_t>(resp.systemTime, 0, year10000);
+    cancelInvoke("addSeconds");
+    invokeRepeating("addSeconds", 1, 1, [] { LocalStore_Saves::NowTime += 1000; });
+}
+
+Sequence NetManager::getip() {
+    const HttpCall lookup = HttpHelper::Get(LinkSettings::current().addressEcho);
+    while (!lookup.done()) co_await nextFrame();
+    ip = lookup.body();
+}
 
 }  // namespace vexa

@@ -1,14 +1,227 @@
-// The game-server client.
+// The game-server client. Each sender builds one request and returns at once; each reply or broadcast later runs its
+// handler on the main thread, which updates the save store and calls the screens. There is no reconnection.
+// Its source is split by topic, one NetManager_*.cpp for each section below.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "net/JsonText.h"
+#include "net/protocol/Forward.h"
 
 namespace vexa {
 
+class Link;
+
+enum class LoginType { Guest = 1, Account = 2 };
+
 class NetManager : public Component {
 public:
-    static inline bool isLogin = false, isNew = false;
-    void getPlayerMissionRewardsReq(int) {}
+    NetManager();
+    ~NetManager() override;
+
+    void onStart() override;
+    void onFixedUpdate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+    // Link
+
+    /// The device's public address; empty until the lookup has succeeded.
+    std::string ip;
+
+    /// Sends the envelope that `pb::makeRequest` made. Any thread.
+    void Packet(const pb::ReqProtocol& envelope);
+    /// Handles one payload from the server.
+    void Unpacket(std::string_view payload);
+    void keepAliveReq();
+    void DisConnect();
+    /// Disconnects and quits.
+    void reload();
+
+    // For tests, whose game clock outruns the real one.
+    bool awaitsReply() const;
+    /// Blocks until a message is ready for the next physics step, at most for that long. False if none is.
+    bool waitForMessage(int milliseconds);
+
+    // Login
+
+    static inline std::int64_t UserId = 0;
+    static inline bool isNew = false, isLogin = false;
+    /// The account of the last login request.
+    std::string accountid;
+    /// The progress of an update's download, 0 to 1.
+    float processNum = 0;
+
+    void loginReq(LoginType type, const std::string& channel, const std::string& ThirdID, const std::optional<TextDictionary>& dic);
+    void ChangePlayerNameReq(const std::string& NickName);
+    void getPlayerInfoReq(std::int64_t playerId);
+    void changePlayerHeadReq(int headId);
+
+    // Player data
+
+    void getPlayerCardListReq();
+    void upGradePlayerCardReq(int cardId);
+    void getPlayerPropListReq();
+    void getPlayerTreasureQueueReq();
+    void OpenPlayerTreasureReq(int location, int type);
+    void uploadPlayerGameLevelGradeReq(int gameLevelType, int gameLevelId, int starCount);
+    void getPlayerGameLevelGradeInfoReq();
+
+    // Match
+
+    std::int64_t GetEnemyID() const;
+    std::int64_t GetRoomID() const;
+
+    // Commerce
+
+    void getShopItemInfoReq();
+    void queryGameBalanceReq();
+    void getPlayerAdvertisementInfoReq();
+    void uploadAdvertisementResultReq(int type, int location);
+
+    // Mail and chat
+
+    void getAllEmailInfoReq();
+    void messageTipOffReq(std::int64_t playerId, int type, const std::string& options);
+
+    // Guild
+
+    void getPlayerGuildInfoReq();
+
+    // Progress
+
+    void getPlayerMissionInfoReq();
+    void getPlayerMissionRewardsReq(int missionId);
+    void getPlayerMonthCardRewardsInfoReq();
+    void getPlayerRankListReq(int rankType);
+    void getGuildRandListReq();
+    void getPlayerSignInfoReq();
+
+private:
+    // Link
+
+    void ReConnect();
+    Sequence getip();
+    void MsgFail(const pb::NotifyProtocol& envelope);
+    void dispatch(const pb::NotifyProtocol& envelope);
+    void keepAliveResp(const pb::KeepAliveResp& resp);
+
+    std::unique_ptr<Link> link_;
+    std::atomic<bool> needRstart_ = false;
+    std::atomic<int> unanswered_ = 0;
+
+    // Login
+
+    void versionReq();
+    Sequence DownLoadApk(std::string url);
+    static void SavePlayerInfo(const pb::PlayerInfo& info);
+    void requestRankings(int playerLists);
+    static void closeLoading();
+    void checkAddiction();
+    void loginResp(const pb::LoginResp& resp);
+    void ChangePlayerNameResp(const pb::ChangePlayerNameResp& resp);
+    void getPlayerInfoResp(const pb::GetPlayerInfoResp& resp);
+    void changePlayerHeadResp(const pb::ChangePlayerHeadResp& resp);
+    void playerInfoChangeBDC(const pb::PlayerInfoChangeBDC& resp);
+    void versionResp(const pb::VersionResp& resp);
+
+    int age_ = 13;
+    bool isHoliday_ = false;
+    /// In seconds: played today before this login, and the game time of the login.
+    std::int64_t onlineTime_ = 0, loginTime_ = 0;
+
+    // Player data
+
+    void getPlayerCardListResp(const pb::GetPlayerCardListResp& resp);
+    void upGradePlayerCardResp(const pb::UpGradePlayerCardResp& resp);
+    void newCardBDC(const pb::NewCardBDC& resp);
+    void getPlayerPropListResp(const pb::GetPlayerPropListResp& resp);
+    void getPlayerTreasureQueueResp(const pb::GetPlayerTreasureQueueResp& resp);
+    void openPlayerTreasureResp(const pb::OpenPlayerTreasureResp& resp);
+    void uploadPlayerGameLevelGradeResp(const pb::UploadPlayerGameLevelGradeResp& resp);
+    void getPlayerGameLevelGradeInfoResp(const pb::GetPlayerGameLevelGradeInfoResp& resp);
+
+    /// The reply to an upgrade does not name its card.
+    std::deque<int> upgradesAskedFor_;
+
+    // Match
+
+    void enterRoomResp(const pb::EnterRoomResp& resp);
+    void enterRoomBDC(const pb::EnterRoomBDC& resp);
+    void setSoldierBDC(const pb::SetSoldierBDC& resp);
+    void cleanSoldierBDC(const pb::CleanSoldierBDC& resp);
+    void cleanRoundArmyBDC(const pb::CleanRoundArmyBDC& resp);
+    void gamePrepareBDC(const pb::GamePrepareBDC& resp);
+    void gameStartCountDownBDC(const pb::GameStartCountDownBDC& resp);
+    void gameStartBDC(const pb::GameStartBDC& resp);
+    void gameSettleReportBDC(const pb::GameSettleReportBDC& resp);
+
+    // Commerce
+
+    void getShopItemInfoResp(const pb::GetShopItemInfoResp& resp);
+    void buyShopItemResp(const pb::BuyShopItemResp& resp);
+    void buyShopCardResp(const pb::BuyShopCardResp& resp);
+    void shopCardSlotUnlockBDC(const pb::ShopCardSlotUnlockBDC& resp);
+    void shopMileStoneGiftBDC(const pb::ShopMileStoneGiftBDC& resp);
+    void createOrderResp(const pb::CreateOrderResp& resp);
+    void payResultBDC(const pb::PayResultBDC& resp);
+    void openShopTreasureResp(const pb::OpenShopTreasureResp& resp);
+    void convertGiftCodeResp(const pb::ConvertGiftCodeResp& resp);
+    void getPlayerAdvertisementInfoResp(const pb::GetPlayerAdvertisementInfoResp& resp);
+    void uploadAdvertisementResultResp(const pb::UploadAdvertisementResultResp& resp);
+
+    // Mail and chat
+
+    void getAllEmailInfoResp(const pb::GetAllEmailInfoResp& resp);
+    void newEmailBDC(const pb::NewEmailBDC& resp);
+    void readEmailResp(const pb::ReadEmailResp& resp);
+    void receiveEmailAttachmentResp(const pb::ReceiveEmailAttachmentResp& resp);
+    void receiveAllEmailAttachmentResp(const pb::ReceiveAllEmailAttachmentResp& resp);
+    void deleteReceivedEmailResp(const pb::DeleteReceivedEmailResp& resp);
+    void sendChatMessageResp(const pb::SendChatMessageResp& resp);
+    void newChatMessageBDC(const pb::NewChatMessageBDC& resp);
+    void messageTipOffResp(const pb::MessageTipOffResp& resp);
+    void chatTipBDC(const pb::ChatTipBDC& resp);
+
+    // Guild
+
+    void getPlayerGuildInfoResp(const pb::GetPlayerGuildInfoResp& resp);
+    void getGuildMemberInfoResp(const pb::GetGuildMemberInfoResp& resp);
+    void createGuildResp(const pb::CreateGuildResp& resp);
+    void changeGuildInfoResp(const pb::ChangeGuildInfoResp& resp);
+    void changeGuildMemberRightResp(const pb::ChangeGuildMemberRightResp& resp);
+    void getRecommendGuildResp(const pb::GetRecommendGuildResp& resp);
+    void searchGuildResp(const pb::SearchGuildResp& resp);
+    void joinGuildResp(const pb::JoinGuildResp& resp);
+    void joinGuildBDC(const pb::JoinGuildBDC& resp);
+    void approveJoinGuildResp(const pb::ApproveJoinGuildResp& resp);
+    void approveJoinGuildBDC(const pb::ApproveJoinGuildBDC& resp);
+    void getJoinGuildRequestListResp(const pb::GetJoinGuildRequestListResp& resp);
+    void quitGuildResp(const pb::QuitGuildResp& resp);
+    void disbandGuildResp(const pb::DisbandGuildResp& resp);
+
+    // Progress
+
+    void getPlayerMissionInfoResp(const pb::GetPlayerMissionInfoResp& resp);
+    void getPlayerMissionRewardsResp(const pb::GetPlayerMissionRewardsResp& resp);
+    void getPlayerMonthCardRewardResp(const pb::GetPlayerMonthCardRewardResp& resp);
+    void getPlayerMonthCardRewardsInfoResp(const pb::GetPlayerMonthCardRewardsInfoResp& resp);
+    void getPlayerRankListResp(const pb::GetPlayerRankListResp& resp);
+    void getGuildRandListResp(const pb::GetGuildRankListResp& resp);
+    void getRankRewardResp(const pb::GetRankRewardResp& resp);
+    void getPlayerRankRewardInfoResp(const pb::GetPlayerRankRewardInfoResp& resp);
+    void getPlayerSignInfoResp(const pb::GetPlayerSignInfoResp& resp);
+    void getPlayerActivityInfoResp(const pb::GetPlayerActivityInfoResp& resp);
+    void exchangeActivityRewardResp(const pb::ExchangeActivityRewardResp& resp);
+    void reissueSignResp(const pb::ReissueSignResp& resp);
+    void getAllRankRewardResp(const pb::GetAllRankRewardResp& resp);
 };
 
 }  // namespace vexa

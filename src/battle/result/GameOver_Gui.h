@@ -1,6 +1,9 @@
 // The result screen.
 #pragma once
 
+#include <vector>
+
+#include "net/protocol/Forward.h"
 #include "ui/hub/BaseManager.h"
 
 namespace vexa {
@@ -12,6 +15,9 @@ public:
     Ref<GameObject> thisRect, resultsRect;
 
     void SetGameOver(BattleResult) {}
+void ReflashReward(const std::vector<pb::Prop>&) {}
+void ReflashRecard(const std::vector<int>&) {}
+void OpenTrophies(int) {}
 };
 
 }  // namespace vexa

@@ -1,6 +1,9 @@
 // The chest table and the player's chests.
 #pragma once
 
+#include <vector>
+
+#include "net/protocol/Forward.h"
 #include <string_view>
 #include <vector>
 
@@ -15,6 +18,7 @@ public:
 
     /// Called by the table loader, before this component's creation step.
     void InitBoxInfoJson(std::string_view json);
+void setBoxInfoList(const std::vector<pb::PlayerTreasureInfo>&) {}
 };
 
 }  // namespace vexa

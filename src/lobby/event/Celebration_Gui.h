@@ -5,6 +5,9 @@
 
 namespace vexa {
 
-class Celebration_Gui : public BaseManager {};
+class Celebration_Gui : public BaseManager {
+public:
+void ReflashGoldBar() {}
+};
 
 }  // namespace vexa

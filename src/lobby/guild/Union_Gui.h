@@ -5,6 +5,9 @@
 
 namespace vexa {
 
-class Union_Gui : public BaseManager {};
+class Union_Gui : public BaseManager {
+public:
+void RefeshUI() {}
+};
 
 }  // namespace vexa

@@ -19,6 +19,7 @@ public:
 
     /// Called by the table loader, before this component's creation step.
     void InitDiamondShowJson(std::string_view json);
+void RefeshUI() {}
 };
 
 }  // namespace vexa

@@ -5,6 +5,11 @@
 
 namespace vexa {
 
-class Main_GuidePanel : public Component {};
+class Main_GuidePanel : public Component {
+public:
+bool isShow = false;
+
+void Show() {}
+};
 
 }  // namespace vexa

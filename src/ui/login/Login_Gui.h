@@ -1,10 +1,55 @@
-// The login screen.
+// The first screen of the main scene. It stays inert until the server has accepted the version; then the player logs
+// in and, if new, picks a nickname. It also shows the progress of an update.
 #pragma once
 
+#include "engine/scene/Tween.h"
 #include "ui/hub/BaseManager.h"
 
 namespace vexa {
 
-class Login_Gui : public BaseManager {};
+class Button;
+class Image;
+class InputField;
+class Text;
+class Toggle;
+
+class Login_Gui : public BaseManager {
+public:
+    /// Half a pulse of the wait image, in seconds.
+    float LoadDuration = 0.5f;
+    Ref<GameObject> Nick_Panel, Account_Panel, normalBtnPanel, yybBtnPanel, ProcessPanel;
+    Ref<Button> TouristBtn, AccountBtn, LogoutBtn, NickBtn, AccountSendBtn, YYBBtn1, YYBBtn2, YYBLogoutBtn;
+    /// AgreeClose's object is the view of the user agreement.
+    Ref<Button> AgreeOpen, AgreeClose;
+    Ref<InputField> NickInputField, AccountInputField;
+    Ref<Image> LoadingImg;
+    /// The download bar, whose x scale is the fraction.
+    Ref<GameObject> ProcessObj;
+    Ref<Text> ProcessTxt;
+    Ref<GameObject> UIEffect;
+    Ref<Toggle> Agreement;
+
+    /// From `Init` until the screen has handed over to the lobby.
+    bool isloading = false;
+
+    void onUpdate() override;
+    void Show() override;
+    void Close() override;
+
+    void Init();
+    void ShowNick();
+    void goMain();
+    void LoadingImgAnimation_Open();
+    void LoadingImgAnimation_Close();
+
+private:
+    void bindButtons();
+    static void TouristClick();
+    void AccountClick(int type);
+    void AccountSend();
+    void nickClick();
+
+    Tween pulse_;
+};
 
 }  // namespace vexa

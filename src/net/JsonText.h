@@ -1,0 +1,20 @@
+// JSON objects whose members are all texts, as the login's extra information and an order's platform entries are.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vexa {
+
+/// In the order of writing.
+using TextDictionary = std::vector<std::pair<std::string, std::string>>;
+
+const std::string* findText(const TextDictionary& dictionary, std::string_view key);
+std::string toJsonObject(const TextDictionary& dictionary);
+/// Empty for anything but a JSON object. Members that are no texts are left out.
+std::optional<TextDictionary> fromJsonObject(std::string_view json);
+
+}  // namespace vexa
