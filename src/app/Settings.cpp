@@ -22,7 +22,8 @@ CLI::Validator ofLength(std::size_t length) {
 void addModes(CLI::App& app, Settings& settings) {
     CLI::Option_group& modes = *app.add_option_group("Modes");
     const auto add = [&](const char* name, StartMode mode, const char* help) {
-        modes.add_flag_callback(name, [&settings, mode] { settings.mode = mode; }, help);
+        modes.add_flag_callback(
+            name, [&settings, mode] { settings.mode = mode; }, help);
     };
     add("--tutorial", StartMode::Tutorial, "Start in the tutorial");
     add("--profile", StartMode::Profile, "Watch two random armies fight, without a login");
@@ -33,9 +34,13 @@ void addModes(CLI::App& app, Settings& settings) {
 void addServer(CLI::App& app, Settings& settings) {
     LinkSettings& link = settings.link;
     app.option_defaults()->group("Server");
-    CLI::Option* server = app.add_option("--server", link.host, "The game server's host; without it one runs inside the game");
+    CLI::Option* server =
+        app.add_option("--server", link.host, "The game server's host; without it one runs inside the game");
     app.add_option("--port", link.port, "Its port")->check(CLI::Range(1, 65535))->needs(server)->capture_default_str();
-    app.add_option("--http-port", link.httpPort, "Its HTTP port")->check(CLI::Range(1, 65535))->needs(server)->capture_default_str();
+    app.add_option("--http-port", link.httpPort, "Its HTTP port")
+        ->check(CLI::Range(1, 65535))
+        ->needs(server)
+        ->capture_default_str();
     app.add_option("--test-server", link.testServer, "The host that --editor uses instead, on port 8888");
     app.add_option("--address-echo", link.addressEcho, "A URL that answers with this machine's public address");
     app.add_option("--key", link.cipher.key, "The link's key")->check(ofLength(8))->envname("VEXA_KEY");
@@ -47,9 +52,11 @@ void addHost(CLI::App& app, Settings& settings) {
     const auto setStore = [&settings](const std::string& name) { settings.store = *enumFromName<App_Stores>(name); };
     app.option_defaults()->group("Host");
     app.add_option("--channel", settings.host.channel, "The distribution channel")->capture_default_str();
-    app.add_option("--version-name", settings.host.versionName, "The version that the host reports")->capture_default_str();
+    app.add_option("--version-name", settings.host.versionName, "The version that the host reports")
+        ->capture_default_str();
     app.add_flag("--host-exit-dialog", settings.host.ownExitDialog, "The host asks before quitting, not the game");
-    app.add_option_function<std::string>("--store", setStore, "Steam (the default) has arrow keys and wheel zoom, the others a joystick")
+    app.add_option_function<std::string>("--store", setStore,
+                                         "Steam (the default) has arrow keys and wheel zoom, the others a joystick")
         ->check(CLI::IsMember({"Amazon", "Google", "IOS", "Steam"}));
     app.add_flag("--editor", settings.editor, "Run without a host: no payments and no videos");
 }

@@ -32,7 +32,8 @@ struct Settings {
     std::uint64_t serverSeed = 0;
 };
 
-/// Reads the command line. If the program is to end instead, having printed its help or a complaint, gives the exit code.
+/// Reads the command line. If the program is to end instead, having printed its help or a complaint, gives the exit
+/// code.
 std::optional<int> parseCommandLine(int argc, const char* const* argv, Settings& settings);
 
 }  // namespace vexa

@@ -46,7 +46,8 @@ void NetManager::ReConnect() {
 
     log::debug("OnConnecting");
     link_ = std::make_unique<Link>(settings);
-    link_->connect(testServer ? settings.testServer : settings.host, testServer ? LinkSettings::testServerPort : settings.port, std::move(events));
+    link_->connect(testServer ? settings.testServer : settings.host,
+                   testServer ? LinkSettings::testServerPort : settings.port, std::move(events));
 }
 
 void NetManager::DisConnect() {

@@ -59,7 +59,8 @@ public:
     /// The progress of an update's download, 0 to 1.
     float processNum = 0;
 
-    void loginReq(LoginType type, const std::string& channel, const std::string& ThirdID, const std::optional<TextDictionary>& dic);
+    void loginReq(LoginType type, const std::string& channel, const std::string& ThirdID,
+                  const std::optional<TextDictionary>& dic);
     void ChangePlayerNameReq(const std::string& NickName);
     void getPlayerInfoReq(std::int64_t playerId);
     void changePlayerHeadReq(int headId);

@@ -24,7 +24,8 @@ void NetManager::Unpacket(std::string_view payload) {
 
 void NetManager::MsgFail(const pb::NotifyProtocol& envelope) {
     log::error("err: {}   msg: {}", pb::nameOfCode(envelope.Result), *envelope.Msg);
-    if (envelope.protocolId == int(pb::UpGradePlayerCardResp::id) && !upgradesAskedFor_.empty()) upgradesAskedFor_.pop_front();
+    if (envelope.protocolId == int(pb::UpGradePlayerCardResp::id) && !upgradesAskedFor_.empty())
+        upgradesAskedFor_.pop_front();
     uiHub().message_Gui->OpenOKMessage(*envelope.Msg);
     if (GameObject* waitPanel = uiHub().inApp_Gui->MessagePanel) waitPanel->setActive(false);
 }

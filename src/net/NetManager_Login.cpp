@@ -48,7 +48,8 @@ int localHour(std::int64_t milliseconds) {
 }  // namespace
 
 void NetManager::versionReq() {
-    Packet(pb::makeRequest(pb::VersionReq{LinkSettings::current().appVersion, AndroidTools::channel, std::string("100000")}));
+    Packet(pb::makeRequest(
+        pb::VersionReq{LinkSettings::current().appVersion, AndroidTools::channel, std::string("100000")}));
 }
 
 void NetManager::versionResp(const pb::VersionResp& resp) {
@@ -77,7 +78,8 @@ Sequence NetManager::DownLoadApk(std::string url) {
     reload();
 }
 
-void NetManager::loginReq(LoginType type, const std::string& channel, const std::string& ThirdID, const std::optional<TextDictionary>& dic) {
+void NetManager::loginReq(LoginType type, const std::string& channel, const std::string& ThirdID,
+                          const std::optional<TextDictionary>& dic) {
     const std::optional<int> age = ageIn(dic);
     if (!age) return uiHub().message_Gui->OpenOKMessage("年龄信息有误，请重新登录。");
     age_ = *age;

@@ -5,11 +5,11 @@
 namespace vexa {
 
 std::int64_t NetManager::GetEnemyID() const {
- return 0;
+    return 0;
 }
 
 std::int64_t NetManager::GetRoomID() const {
- return 0;
+    return 0;
 }
 
 void NetManager::enterRoomResp(const pb::EnterRoomResp&) {}

@@ -15,9 +15,9 @@ public:
     Ref<GameObject> thisRect, resultsRect;
 
     void SetGameOver(BattleResult) {}
-void ReflashReward(const std::vector<pb::Prop>&) {}
-void ReflashRecard(const std::vector<int>&) {}
-void OpenTrophies(int) {}
+    void ReflashReward(const std::vector<pb::Prop>&) {}
+    void ReflashRecard(const std::vector<int>&) {}
+    void OpenTrophies(int) {}
 };
 
 }  // namespace vexa

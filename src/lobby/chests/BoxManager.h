@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "net/protocol/Forward.h"
 #include <string_view>
 #include <vector>
+#include "net/protocol/Forward.h"
 
 #include "data/records/LobbyRecords.h"
 #include "engine/scene/Component.h"
@@ -18,7 +18,7 @@ public:
 
     /// Called by the table loader, before this component's creation step.
     void InitBoxInfoJson(std::string_view json);
-void setBoxInfoList(const std::vector<pb::PlayerTreasureInfo>&) {}
+    void setBoxInfoList(const std::vector<pb::PlayerTreasureInfo>&) {}
 };
 
 }  // namespace vexa

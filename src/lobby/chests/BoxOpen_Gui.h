@@ -10,7 +10,7 @@ namespace vexa {
 
 class BoxOpen_Gui : public CanvasHolder {
 public:
-void OpenBox(const std::vector<pb::Prop>&) {}
+    void OpenBox(const std::vector<pb::Prop>&) {}
 };
 
 }  // namespace vexa

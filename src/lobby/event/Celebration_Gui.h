@@ -7,7 +7,7 @@ namespace vexa {
 
 class Celebration_Gui : public BaseManager {
 public:
-void ReflashGoldBar() {}
+    void ReflashGoldBar() {}
 };
 
 }  // namespace vexa

@@ -7,7 +7,7 @@ namespace vexa {
 
 class Union_Gui : public BaseManager {
 public:
-void RefeshUI() {}
+    void RefeshUI() {}
 };
 
 }  // namespace vexa

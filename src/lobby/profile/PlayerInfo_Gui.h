@@ -10,7 +10,7 @@ namespace vexa {
 
 class PlayerInfo_Gui : public BaseManager {
 public:
-void refreshPlayerInfo(const pb::GetPlayerInfoResp&, bool) {}
+    void refreshPlayerInfo(const pb::GetPlayerInfoResp&, bool) {}
 };
 
 }  // namespace vexa

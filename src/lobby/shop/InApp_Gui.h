@@ -19,7 +19,7 @@ public:
 
     /// Called by the table loader, before this component's creation step.
     void InitDiamondShowJson(std::string_view json);
-void RefeshUI() {}
+    void RefeshUI() {}
 };
 
 }  // namespace vexa

@@ -40,7 +40,8 @@ HttpCall begin(const std::string& url, int timeLimit, Perform perform) {
     HttpCall::State& call = *state;
     const std::size_t pathStart = url.find('/', url.find("//") + 2);
     try {
-        if (!url.starts_with("http://") && !url.starts_with("https://")) throw std::invalid_argument("not an http or https address");
+        if (!url.starts_with("http://") && !url.starts_with("https://"))
+            throw std::invalid_argument("not an http or https address");
         call.client.emplace(url.substr(0, pathStart));
         if (!call.client->is_valid()) throw std::invalid_argument("not a usable address");
     } catch (const std::exception& error) {
@@ -54,16 +55,17 @@ HttpCall begin(const std::string& url, int timeLimit, Perform perform) {
     call.client->set_read_timeout(timeLimit);
     call.client->set_write_timeout(timeLimit);
     ++runningCalls;
-    call.thread = std::thread([&call, perform = std::move(perform), path = pathStart == url.npos ? "/" : url.substr(pathStart)] {
-        try {
-            finish(call, perform(call, path));
-        } catch (const std::exception& error) {
-            call.error = error.what();
-        }
-        call.done = true;
-        --runningCalls;
-        runningCalls.notify_all();
-    });
+    call.thread =
+        std::thread([&call, perform = std::move(perform), path = pathStart == url.npos ? "/" : url.substr(pathStart)] {
+            try {
+                finish(call, perform(call, path));
+            } catch (const std::exception& error) {
+                call.error = error.what();
+            }
+            call.done = true;
+            --runningCalls;
+            runningCalls.notify_all();
+        });
     return HttpCall(std::move(state));
 }
 

@@ -181,7 +181,8 @@ std::optional<std::string> Link::take() {
 bool Link::waitForMessage(int limit) {
     Connection& link = *connection_;
     std::unique_lock lock(link.mutex);
-    link.arrived.wait_for(lock, milliseconds(limit), [&] { return !link.queue.empty() || link.state == Connection::State::Down; });
+    link.arrived.wait_for(lock, milliseconds(limit),
+                          [&] { return !link.queue.empty() || link.state == Connection::State::Down; });
     return !link.queue.empty();
 }
 

@@ -11,10 +11,10 @@ class Text;
 class UpgradeStatsValues_Gui : public BaseManager {
 public:
     Ref<Text> consumables_Txt;
-void init() {}
-void refeshLevel() {}
-void ReflashLevelUP(const ArmyInspector&) {}
-void ReflashPlane() {}
+    void init() {}
+    void refeshLevel() {}
+    void ReflashLevelUP(const ArmyInspector&) {}
+    void ReflashPlane() {}
 };
 
 }  // namespace vexa

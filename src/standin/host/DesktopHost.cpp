@@ -28,7 +28,8 @@ DesktopHost& DesktopHost::create(HostSettings settings, Preferences& memory) {
 
 void DesktopHost::onCreate() {
     Host::bound = this;
-    bindPanel(*loginPanel, [this] { confirmLogin(); }, [] {});
+    bindPanel(
+        *loginPanel, [this] { confirmLogin(); }, [] {});
     bindPanel(*payPanel, AndroidTools::QueryGameBalance, [] { AndroidTools::PayFail("支付已取消"); });
     bindPanel(*exitPanel, AndroidTools::Quit, [] {});
     videoPanel->at<Button>("Skip").onClick.add([this] {

@@ -38,12 +38,16 @@ void ADManger::VideoCallback() const {
         int serverType;  // The server numbers the purposes differently.
         const char* line;
     };
-    constexpr Report reports[] = {{0, "aaa   voidtype"}, {1, "aaa  sign_more_diamond"}, {3, "aaa  refresh_daily"},
-                                  {4, "aaa   cut_box_time"}, {2, "aaa   more_coin"}};
+    constexpr Report reports[] = {{0, "aaa   voidtype"},
+                                  {1, "aaa  sign_more_diamond"},
+                                  {3, "aaa  refresh_daily"},
+                                  {4, "aaa   cut_box_time"},
+                                  {2, "aaa   more_coin"}};
     const Report& report = reports[int(rewardType)];
     log::debug("{}", report.line);
     if (rewardType == RewardType::voidtype) return;
-    uiHub().netManager->uploadAdvertisementResultReq(report.serverType, rewardType == RewardType::cut_box_time ? box_location : -1);
+    uiHub().netManager->uploadAdvertisementResultReq(report.serverType,
+                                                     rewardType == RewardType::cut_box_time ? box_location : -1);
 }
 
 }  // namespace vexa

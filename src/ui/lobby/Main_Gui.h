@@ -10,9 +10,9 @@ namespace vexa {
 
 class Main_Gui : public BaseManager {
 public:
-void RefeshUI() {}
-void RefeshUI(const pb::PlayerInfo&) {}
-void RefeshBox() {}
+    void RefeshUI() {}
+    void RefeshUI(const pb::PlayerInfo&) {}
+    void RefeshBox() {}
 };
 
 }  // namespace vexa

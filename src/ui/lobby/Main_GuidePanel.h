@@ -7,9 +7,9 @@ namespace vexa {
 
 class Main_GuidePanel : public Component {
 public:
-bool isShow = false;
+    bool isShow = false;
 
-void Show() {}
+    void Show() {}
 };
 
 }  // namespace vexa

@@ -17,9 +17,9 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Login_Gui, LoadDuration, Nick_Panel, Account_Panel, normalBtnPanel, yybBtnPanel, ProcessPanel, TouristBtn,
-    AccountBtn, LogoutBtn, NickBtn, AccountSendBtn, YYBBtn1, YYBBtn2, YYBLogoutBtn, AgreeOpen, AgreeClose, NickInputField,
-    AccountInputField, LoadingImg, ProcessObj, ProcessTxt, UIEffect, Agreement);
+VEXA_COMPONENT(Login_Gui, LoadDuration, Nick_Panel, Account_Panel, normalBtnPanel, yybBtnPanel, ProcessPanel,
+               TouristBtn, AccountBtn, LogoutBtn, NickBtn, AccountSendBtn, YYBBtn1, YYBBtn2, YYBLogoutBtn, AgreeOpen,
+               AgreeClose, NickInputField, AccountInputField, LoadingImg, ProcessObj, ProcessTxt, UIEffect, Agreement);
 
 void Login_Gui::onUpdate() {
     const float progress = uiHub().netManager->processNum;

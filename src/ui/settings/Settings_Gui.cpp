@@ -13,8 +13,8 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Settings_Gui, back_Btn, guideBtn, tutorialBtn, logoutBtn, musicon_Toggle, soundon_Toggle, Musicguan1, Musicguan2,
-    Soundonguan1, Soundonguan2, QQText);
+VEXA_COMPONENT(Settings_Gui, back_Btn, guideBtn, tutorialBtn, logoutBtn, musicon_Toggle, soundon_Toggle, Musicguan1,
+               Musicguan2, Soundonguan1, Soundonguan2, QQText);
 
 void Settings_Gui::onStart() {
     bindBack(*back_Btn, [this] { Close(); });
