@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -45,6 +46,12 @@ void writeFile(const std::string& path, std::string_view bytes) {
     const std::string reason = std::generic_category().message(errno);
     std::remove(fresh.c_str());
     throw Error(fmt::format("cannot write {}: {}", path, reason));
+}
+
+std::string defaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/vexa", data);
+    const char* home = std::getenv("HOME");
+    return fmt::format("{}/.local/share/vexa", home ? home : ".");
 }
 
 }  // namespace vexa

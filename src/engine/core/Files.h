@@ -14,4 +14,7 @@ std::optional<std::string> readFile(const std::string& path);
 /// or the new contents. Throws an Error that names the file and the reason.
 void writeFile(const std::string& path, std::string_view bytes);
 
+/// Where the programs keep their files unless told otherwise: $XDG_DATA_HOME/vexa.
+std::string defaultDataFolder();
+
 }  // namespace vexa

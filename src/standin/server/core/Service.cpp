@@ -1,0 +1,148 @@
+#include "standin/server/core/Service.h"
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "net/protocol/Codec.h"
+#include "net/protocol/Envelopes.h"
+#include "standin/server/StandInServer.h"
+#include "standin/server/topics/Topics.h"
+
+namespace vexa::server {
+
+// Each request has one of these in its topic's file; a missing one does not link.
+#define VEXA_DECLARE_ANSWER(tag, Type, field) pb::Type::Reply answer(Asker<pb::Type>& me, const pb::Type& request);
+VEXA_REQUESTS(VEXA_DECLARE_ANSWER)
+#undef VEXA_DECLARE_ANSWER
+
+namespace {
+
+using pb::ProtocolConsts;
+
+/// Kept out of line: an envelope is large, and there is a caller for every message.
+[[gnu::noinline]] std::string successPayload(ProtocolConsts id, const std::function<void(pb::NotifyProtocol&)>& fill) {
+    pb::NotifyProtocol envelope{.protocolId = int(id), .messageId = 1, .Result = int(ProtocolConsts::SUCCESS)};
+    fill(envelope);
+    return pb::encode(envelope);
+}
+
+template <class Message>
+std::string payloadWithId(ProtocolConsts id, Message& message) {
+    return successPayload(id, [&](pb::NotifyProtocol& envelope) { pb::slotOf<Message>(envelope) = std::move(message); });
+}
+
+ProtocolConsts replyIdFor(ProtocolConsts request) {
+    if (request == pb::CleanSoldierReq::id) return pb::CleanSoldierResp::id;
+    if (request == pb::CleanRoundArmyReq::id) return pb::CleanRoundArmyResp::id;
+    constexpr int idsBelow = int(ProtocolConsts::RESP_PROTOCOL_DT);
+    return int(request) > 0 && int(request) < idsBelow ? replyIdOf(request) : ProtocolConsts::UNKNOWN_RESP_PROTOCOL_ID;
+}
+
+ProtocolConsts codeOf(Reason reason) {
+    if (reason == Reason::OverBudget) return ProtocolConsts::FAIL_ROOM_RESOURCE_OVER;
+    return reason == Reason::TooManyUnits ? ProtocolConsts::FAIL_ROOM_SOLDIER_OVER : ProtocolConsts::FAIL;
+}
+
+template <class Request>
+Asker<Request> askerOn(Realm& realm, LinkId link) {
+    if constexpr (std::is_same_v<Asker<Request>, Visitor>) {
+        return {realm, link};
+    } else {
+        require(realm.owners.contains(link), Reason::NotLoggedIn);
+        return {realm, realm.owners.at(link)};
+    }
+}
+
+template <class Request>
+std::string replyTo(Realm& realm, LinkId link, const std::optional<Request>& request) {
+    require(request.has_value(), Reason::BadRequest);
+    auto asker = askerOn<Request>(realm, link);
+    auto reply = answer(asker, *request);
+    return payloadWithId(replyIdFor(Request::id), reply);
+}
+
+std::string replyTo(Realm& realm, LinkId link, const pb::ReqProtocol& envelope) {
+    switch (envelope.protocolId) {
+#define VEXA_ANSWER(tag, Type, field) \
+    case int(pb::Type::id): return replyTo(realm, link, envelope.field);
+        VEXA_REQUESTS(VEXA_ANSWER)
+#undef VEXA_ANSWER
+        default: throw Refusal(Reason::BadRequest);
+    }
+}
+
+}  // namespace
+
+template <class Message>
+std::string payloadOf(Message message) {
+    return payloadWithId(Message::id, message);
+}
+#define VEXA_INSTANTIATE(tag, Type, field) template std::string payloadOf(pb::Type);
+VEXA_NOTIFICATIONS(VEXA_INSTANTIATE)
+#undef VEXA_INSTANTIATE
+
+Service::Service(const ServerSettings& settings)
+    : realm_{.tables = Tables(settings.tableKey),
+             .store = Store(settings.dataDir),
+             .random = Random(settings.seed != 0 ? settings.seed : std::random_device()()),
+             .eventOn = settings.eventOn} {}
+
+void Service::receive(LinkId link, std::string_view payload) {
+    pb::ReqProtocol request;
+    try {
+        request = pb::decodeRequest(payload);
+        transact([&](Realm& realm) {
+            std::string reply = replyTo(realm, link, request);
+            // The reply goes ahead of whatever the request set off.
+            realm.outbox.insert(realm.outbox.begin(), {link, std::move(reply)});
+        });
+    } catch (const pb::DecodeError& error) {
+        log::info("Server: link {}: {}", link, error.what());
+        refuse(link, request, Reason::BadRequest);
+    } catch (const Refusal& refusal) {
+        refuse(link, request, refusal.reason);
+    } catch (const std::exception& error) {
+        log::error("Server: request {} failed: {}", request.protocolId, error.what());
+        refuse(link, request, Reason::Failure);
+    }
+}
+
+void Service::refuse(LinkId link, const pb::ReqProtocol& request, Reason reason) {
+    const pb::NotifyProtocol envelope{.protocolId = int(replyIdFor(ProtocolConsts(request.protocolId))),
+                                      .messageId = 1,
+                                      .Result = int(codeOf(reason)),
+                                      .Msg = realm_.tables.texts.refusals.find(enumName(reason))->second};
+    committed_.push_back({link, pb::encode(envelope)});
+}
+
+void Service::linkClosed(LinkId link) {
+    if (realm_.owners.contains(link)) transactOrLog([&](Realm& realm) { logOut(realm, link); });
+}
+
+void Service::tick() {
+    if (!realm_.rooms.empty()) transactOrLog(updateMatches);
+    const int today = dayOf(clock());
+    if (std::exchange(today_, today) != today) transactOrLog(beginDay);
+}
+
+void Service::stopClockAt(Time time) {
+    stoppedAt_ = time;
+    tick();
+}
+
+void Service::transact(const std::function<void(Realm&)>& work) {
+    realm_.now = clock();
+    realm_.outbox.clear();
+    realm_.store.transact([&] { work(realm_); });
+    for (Parcel& parcel : realm_.outbox) committed_.push_back(std::move(parcel));
+}
+
+void Service::transactOrLog(const std::function<void(Realm&)>& work) {
+    try {
+        transact(work);
+    } catch (const std::exception& error) {
+        log::error("Server: {}", error.what());
+    }
+}
+
+}  // namespace vexa::server

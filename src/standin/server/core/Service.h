@@ -1,0 +1,44 @@
+// The server without its sockets: takes the payloads of links, runs each as one transaction and collects what is to
+// be sent. Not thread-safe; the listener's thread owns it.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "standin/server/core/Realm.h"
+#include "standin/server/core/Refusal.h"
+
+namespace vexa {
+struct ServerSettings;
+}
+
+namespace vexa::server {
+
+class Service {
+public:
+    explicit Service(const ServerSettings& settings);
+
+    /// Answers one request, whatever the bytes are.
+    void receive(LinkId link, std::string_view payload);
+    void linkClosed(LinkId link);
+    /// Does what has fallen due: the matches' deadlines and the turn of the day.
+    void tick();
+    void stopClockAt(Time time);
+
+    /// If `work` throws, nothing is stored or sent and the exception passes on.
+    void transact(const std::function<void(Realm&)>& work);
+    /// What the committed transactions want sent.
+    Outbox takeParcels() { return std::exchange(committed_, {}); }
+
+private:
+    Time clock() const { return stoppedAt_ ? *stoppedAt_ : systemTime(); }
+    void transactOrLog(const std::function<void(Realm&)>& work);
+    void refuse(LinkId link, const pb::ReqProtocol& request, Reason reason);
+
+    Realm realm_;
+    Outbox committed_;
+    std::optional<Time> stoppedAt_;
+    int today_ = dayOf(systemTime());
+};
+
+}  // namespace vexa::server

@@ -1,0 +1,107 @@
+#include "standin/server/match/ComputerOpponent.h"
+
+#include <algorithm>
+
+namespace vexa::server {
+namespace {
+
+constexpr int scoreSpread = 30;
+
+/// The units of one kind that fill one corps.
+struct Troop {
+    const Corps* corps = nullptr;
+    pb::PlayerArmyInfo card;
+    int price = 0;
+    int count = 0;
+};
+
+int spendingOf(const MatchRules& rules, int score) {
+    const float experience = std::min(1.F, float(score) / float(rules.computer.fullSpendingScore));
+    return int(float(rules.budget) * glm::mix(rules.computer.leastSpending, 1.F, experience));
+}
+
+std::vector<Troop> chooseTroops(Realm& realm, const std::vector<pb::PlayerArmyInfo>& cards, int gold) {
+    std::vector<Troop> troops;
+    for (const Corps& corps : realm.tables.match.computer.corps) {
+        std::vector<Troop> choices;
+        for (const pb::PlayerArmyInfo& card : cards) {
+            const int price = realm.tables.unit(card.soldierId).price;
+            const bool fits = std::ranges::count(corps.kinds, Army(card.soldierId)) > 0 && float(price) <= float(gold) * corps.share;
+            if (fits) choices.push_back({&corps, card, price});
+        }
+        if (!choices.empty()) troops.push_back(realm.anyOf(choices));
+    }
+    return troops;
+}
+
+/// Buys one unit at a time, each for the troop that is furthest behind its share of the gold.
+void recruit(std::vector<Troop>& troops, int gold, int unitLimit) {
+    const auto filled = [](const Troop& troop) { return float(troop.count * troop.price) / troop.corps->share; };
+    for (int units = 0; units < unitLimit; ++units) {
+        Troop* neediest = nullptr;
+        for (Troop& troop : troops) {
+            if (troop.price <= gold && (!neediest || filled(troop) < filled(*neediest))) neediest = &troop;
+        }
+        if (!neediest) return;
+        ++neediest->count;
+        gold -= neediest->price;
+    }
+}
+
+/// The distance from the middle line and the offset to the side. Ranks fill from the centre outwards.
+Vec2 placeInCorps(const Corps& corps, int index, float ranksBefore) {
+    const int file = index % corps.width;
+    const int rank = index / corps.width;
+    const int fromCentre = file / 2;
+    const float side = (corps.gap + corps.spacing) / 2 + float(fromCentre) * corps.spacing;
+    return {ranksBefore + float(rank) * corps.spacing, file % 2 == 0 ? side : -side};
+}
+
+}  // namespace
+
+pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& person) {
+    int bestQuality = 0;
+    int levels = 0;
+    for (const pb::PlayerArmyInfo& card : person.playerArmyInfoes) {
+        bestQuality = std::max(bestQuality, realm.tables.unit(card.soldierId).type);
+        levels += card.soldierLevel;
+    }
+    const int level = levels / int(person.playerArmyInfoes.size());
+    pb::PlayerInGame computer{.playerId = computerPlayerId,
+                              .nickName = realm.anyOf(realm.tables.match.computer.names),
+                              .battleScore = std::max(0, person.battleScore + realm.random.range(-scoreSpread, scoreSpread + 1)),
+                              .isAI = true};
+    for (const auto& [kind, unit] : realm.tables.units) {
+        if (unit.type <= bestQuality) computer.playerArmyInfoes.push_back({kind, level});
+    }
+    computer.headId = realm.anyOf(computer.playerArmyInfoes).soldierId;
+    return computer;
+}
+
+std::vector<pb::SoldierSetInfo> planArmy(Realm& realm, const pb::PlayerInGame& member, int team) {
+    const MatchRules& rules = realm.tables.match;
+    const int gold = spendingOf(rules, member.battleScore);
+    std::vector<Troop> troops = chooseTroops(realm, member.playerArmyInfoes, gold);
+    recruit(troops, gold, rules.unitLimit);
+
+    std::vector<pb::SoldierSetInfo> army;
+    float centreEnd = 0;
+    for (const Troop& troop : troops) {
+        // A corps in the centre stands behind the one before it, however deep that has grown.
+        const bool inCentre = troop.corps->gap == 0;
+        const float front = inCentre ? std::max(troop.corps->depth, centreEnd) : troop.corps->depth;
+        for (int i = 0; i < troop.count; ++i) {
+            const Vec2 place = placeInCorps(*troop.corps, i, front);
+            if (place.x > rules.halfLength || std::abs(place.y) > rules.halfWidth) break;
+            if (inCentre) centreEnd = place.x + troop.corps->spacing;
+            army.push_back({.armyId = int(army.size()) + 1,
+                            .soldierId = troop.card.soldierId,
+                            .soldierLevel = troop.card.soldierLevel,
+                            .xPosition = team == 1 ? -place.x : place.x,
+                            .zPosition = place.y});
+        }
+    }
+    return army;
+}
+
+}  // namespace vexa::server
