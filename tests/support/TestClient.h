@@ -154,12 +154,14 @@ private:
         const ssize_t size = recv(socket_, block.data(), block.size(), 0);
         if (size < 0 && errno == EAGAIN) throw Error("The server is silent");
         if (size <= 0) return size < 0 && errno == EINTR;
-        frames_.Unpack({block.data(), std::size_t(size)}, [&](std::string payload) { payloads_.push_back(std::move(payload)); });
+        frames_.Unpack({block.data(), std::size_t(size)},
+                       [&](std::string payload) { payloads_.push_back(std::move(payload)); });
         return true;
     }
 
     void collectUntilKeepAlive() {
-        for (pb::NotifyProtocol envelope = next(); !envelope.keepAliveResp; envelope = next()) unasked_.push_back(envelope);
+        for (pb::NotifyProtocol envelope = next(); !envelope.keepAliveResp; envelope = next())
+            unasked_.push_back(envelope);
     }
 
     int socket_;

@@ -43,7 +43,8 @@ void serveUntilSignalled(const ServerSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    ServerSettings settings{.port = StandInServer::usualPort, .httpPort = StandInServer::usualHttpPort, .dataDir = defaultDataFolder()};
+    ServerSettings settings{
+        .port = StandInServer::usualPort, .httpPort = StandInServer::usualHttpPort, .dataDir = defaultDataFolder()};
     CLI::App app("The stand-in game server of Vexa.");
     addOptions(app, settings);
     CLI11_PARSE(app, argc, argv);

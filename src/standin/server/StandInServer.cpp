@@ -33,8 +33,12 @@ struct StandInServer::Parts {
 StandInServer::StandInServer(const ServerSettings& settings) : parts_(std::make_unique<Parts>(settings)) {}
 StandInServer::~StandInServer() = default;
 
-int StandInServer::port() const { return parts_->listener.port(); }
-int StandInServer::httpPort() const { return parts_->http.port(); }
+int StandInServer::port() const {
+    return parts_->listener.port();
+}
+int StandInServer::httpPort() const {
+    return parts_->http.port();
+}
 
 std::int64_t StandInServer::now() {
     std::int64_t time = 0;
@@ -46,7 +50,9 @@ void StandInServer::setTime(std::int64_t time) {
     parts_->listener.runAndWait([&] { parts_->service.stopClockAt(time); });
 }
 
-void StandInServer::advance(std::int64_t span) { setTime(now() + span); }
+void StandInServer::advance(std::int64_t span) {
+    setTime(now() + span);
+}
 
 void StandInServer::demandUpdate(const std::string& url) {
     parts_->steer([&](Realm& realm) { realm.updateUrl = url; });

@@ -46,7 +46,8 @@ class ServerProcess {
 public:
     explicit ServerProcess(const std::string& folder) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vexa-server");
-        output_ = popen(fmt::format("echo $$; exec '{}' --port 0 --http-port 0 --data-dir '{}'", program, folder).c_str(), "r");
+        output_ = popen(
+            fmt::format("echo $$; exec '{}' --port 0 --http-port 0 --data-dir '{}'", program, folder).c_str(), "r");
         EXPECT_EQ(std::fscanf(output_, "%d Listening on %*s port %d", &process_, &port), 2);
     }
     ~ServerProcess() {
@@ -73,11 +74,18 @@ TEST_F(Link, ANewPlayerGetsTheWholeLoginBatchInOrder) {
     const LoginResp login = guest.ask(LoginReq{.Type = 1, .phoneId = "ann", .thirdID = ""});
     EXPECT_TRUE(login.Player.isNew) << "a device id is no account name";
 
-    const std::vector batch{makeRequest(GetPlayerRankListReq{1}), makeRequest(GetPlayerRankListReq{2}), makeRequest(GetGuildRankListReq{}),
-                            makeRequest(GetPlayerTreasureQueueReq{}), makeRequest(GetPlayerGameLevelGradeInfoReq{}),
-                            makeRequest(GetPlayerMissionInfoReq{}), makeRequest(GetPlayerMonthCardRewardsInfoReq{}),
-                            makeRequest(GetShopItemInfoReq{}), makeRequest(GetPlayerPropListReq{}), makeRequest(GetAllEmailInfoReq{}),
-                            makeRequest(GetPlayerGuildInfoReq{}), makeRequest(GetPlayerInfoReq{login.Player.userId}),
+    const std::vector batch{makeRequest(GetPlayerRankListReq{1}),
+                            makeRequest(GetPlayerRankListReq{2}),
+                            makeRequest(GetGuildRankListReq{}),
+                            makeRequest(GetPlayerTreasureQueueReq{}),
+                            makeRequest(GetPlayerGameLevelGradeInfoReq{}),
+                            makeRequest(GetPlayerMissionInfoReq{}),
+                            makeRequest(GetPlayerMonthCardRewardsInfoReq{}),
+                            makeRequest(GetShopItemInfoReq{}),
+                            makeRequest(GetPlayerPropListReq{}),
+                            makeRequest(GetAllEmailInfoReq{}),
+                            makeRequest(GetPlayerGuildInfoReq{}),
+                            makeRequest(GetPlayerInfoReq{login.Player.userId}),
                             makeRequest(GetPlayerSignInfoReq{})};
     for (const ReqProtocol& request : batch) guest.send(request);
     for (const ReqProtocol& request : batch) {
@@ -156,7 +164,8 @@ TEST_F(Link, BrokenMessagesAreRefusedAndTheLinkGoesOn) {
         TestClient::frameOf(encode(makeRequest(ChangePlayerNameReq{"\xE5\x85"}))),
         TestClient::frameOf(encode(ReqProtocol{.protocolId = 229})),
         TestClient::frameOf(encode(ReqProtocol{.protocolId = std::numeric_limits<int>::max()})),
-        TestClient::frameOf(encode(ReqProtocol{.protocolId = 239, .changePlayerNameReq = ChangePlayerNameReq{"changed"}})),
+        TestClient::frameOf(
+            encode(ReqProtocol{.protocolId = 239, .changePlayerNameReq = ChangePlayerNameReq{"changed"}})),
     };
     for (const std::string& frame : frames) {
         ann.sendBytes(frame);
@@ -183,13 +192,26 @@ TEST_F(Link, AnImpossibleLengthEndsOnlyThatLink) {
 TEST_F(Link, MutatedRequestsNeverFailInsideOrTouchAnotherPlayer) {
     const std::string before = stateOf(bob);
     const std::vector<ReqProtocol> requests = everyRequest();
-    const int numbers[] = {0, 1, 2, 3, 4, -1, 17, 50, 30007, man, int(bob.id), std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    const int numbers[] = {0,
+                           1,
+                           2,
+                           3,
+                           4,
+                           -1,
+                           17,
+                           50,
+                           30007,
+                           man,
+                           int(bob.id),
+                           std::numeric_limits<int>::max(),
+                           std::numeric_limits<int>::min()};
     Random random(1);
     for (int round = 0; round < 3000; ++round) {
         // Every message is a run of tagged numbers to the wire, so one template's fields fit any request's tag.
         const auto pick = [&] { return numbers[random.range(0, int(std::size(numbers)))]; };
         const std::string donor = encode(makeRequest(UploadPlayerGameLevelGradeReq{pick(), pick(), pick()}));
-        const std::string header = encode(ReqProtocol{.protocolId = requests[round % requests.size()].protocolId, .messageId = 1});
+        const std::string header =
+            encode(ReqProtocol{.protocolId = requests[round % requests.size()].protocolId, .messageId = 1});
         const std::string whole = encode(requests[round % requests.size()]);
         const std::size_t tagSize = whole[header.size()] & 0x80 ? 2 : 1;
         ann.sendBytes(TestClient::frameOf(whole.substr(0, header.size() + tagSize) + donor.substr(7)));
@@ -204,7 +226,8 @@ TEST_F(Link, AClientThatNeverReadsIsDroppedAndStallsNobody) {
     std::string burst;
     for (int i = 0; i < 50; ++i) burst += TestClient::frameOf(encode(makeRequest(GetShopItemInfoReq{})));
     int bursts = 0;
-    while (bob.sendBytes(burst) && ann.ask(GetPlayerInfoReq{bob.id}).playerInfo.offLineTime == 0) ASSERT_LT(++bursts, 2000);
+    while (bob.sendBytes(burst) && ann.ask(GetPlayerInfoReq{bob.id}).playerInfo.offLineTime == 0)
+        ASSERT_LT(++bursts, 2000);
     EXPECT_GT(bursts, 1);
     EXPECT_NE(ann.ask(GetPlayerInfoReq{bob.id}).playerInfo.offLineTime, 0);
 }
@@ -263,7 +286,8 @@ TEST_F(Link, AStartThatCannotWorkSaysSoAndHarmsNothing) {
 
 TEST_F(Link, HttpTellsTheSwitchTheAddressAndServesAnUpdate) {
     const auto askSwitch = [&] {
-        return httpExchange(server.httpPort(), "POST /GameCommon/gameDefined/getBatchParamValue.do", R"({"appId":1,"key":"celebration"})");
+        return httpExchange(server.httpPort(), "POST /GameCommon/gameDefined/getBatchParamValue.do",
+                            R"({"appId":1,"key":"celebration"})");
     };
     EXPECT_THAT(askSwitch(), HasSubstr("true"));
     server.setEventOn(false);
@@ -275,7 +299,8 @@ TEST_F(Link, HttpTellsTheSwitchTheAddressAndServesAnUpdate) {
     server.demandUpdate(url);
     const VersionResp version = ann.ask(VersionReq{"1.0"});
     EXPECT_TRUE(version.needUpdate && version.Url == url);
-    EXPECT_THAT(httpExchange(server.httpPort(), "GET /new.apk"), testing::AllOf(HasSubstr(" 200 "), EndsWith("package")));
+    EXPECT_THAT(httpExchange(server.httpPort(), "GET /new.apk"),
+                testing::AllOf(HasSubstr(" 200 "), EndsWith("package")));
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ protected:
         heard(bob);
     }
 
-    static PlayerDataInfo statisticsOf(TestClient& client) { return client.ask(GetPlayerInfoReq{client.id}).playerDataInfo; }
+    static PlayerDataInfo statisticsOf(TestClient& client) {
+        return client.ask(GetPlayerInfoReq{client.id}).playerDataInfo;
+    }
 };
 
 TEST_F(Match, TwoPlayersMeetMirrorTheirSetUpAndStart) {
@@ -48,7 +50,8 @@ TEST_F(Match, TwoPlayersMeetMirrorTheirSetUpAndStart) {
     EXPECT_TRUE(first.roomInfo.mapId >= 1 && first.roomInfo.mapId <= 5);
     EXPECT_TRUE(first.roomInfo.battleResourceMax > 0 && first.roomInfo.battleUnitMax > 0);
     const EnterRoomResp joined = bob.ask(EnterRoomReq{1});
-    EXPECT_TRUE(joined.roomId == first.roomId && joined.Team1s.at(0).playerId == ann.id && joined.Team2s.at(0).playerId == bob.id);
+    EXPECT_TRUE(joined.roomId == first.roomId && joined.Team1s.at(0).playerId == ann.id &&
+                joined.Team2s.at(0).playerId == bob.id);
     EXPECT_EQ(ann.await<EnterRoomBDC>().newPlayer.nickName, "bob");
     EXPECT_EQ(bob.await<EnterRoomBDC>().newPlayer.nickName, "ann");
     EXPECT_TRUE(refuses(ann, unit(1, -5), Reason::NotPlacing));
@@ -78,7 +81,8 @@ TEST_F(Match, TwoPlayersMeetMirrorTheirSetUpAndStart) {
 TEST_F(Match, OnlyValidPlacementsWithinTheLimitsAreRelayed) {
     reachSetUp();
     ann.ask(unit(0, -5));
-    for (const SetSoldierReq& bad : {unit(0, -7), unit(1, 5), unit(1, -500), unit(1, NAN), unit(1, -5, 40000), unit(1, -5, int(Army::Wolf)), unit(1, -5, man, 2), unit(1, -5, man, 0)}) {
+    for (const SetSoldierReq& bad : {unit(0, -7), unit(1, 5), unit(1, -500), unit(1, NAN), unit(1, -5, 40000),
+                                     unit(1, -5, int(Army::Wolf)), unit(1, -5, man, 2), unit(1, -5, man, 0)}) {
         EXPECT_TRUE(refuses(ann, bad, Reason::BadPlacement));
     }
     EXPECT_TRUE(refuses(bob, unit(1, -5), Reason::BadPlacement));
@@ -150,7 +154,7 @@ TEST_F(Match, ALeaverInAnyPhaseNeverLeavesTheOtherStuck) {
         bob.await<GameStartBDC>();
         bob.ask(GameResultUploadReq{2, 1});
         EXPECT_EQ(bob.await<GameSettleReportBDC>().playerSettleInfo.fightScore, ++matches * tables().match.winScore);
-        EXPECT_EQ(bob.ask(GetPlayerInfoReq{leaver.id}).playerInfo.battleScore < 100, stepsBeforeLeaving > 0);
+        EXPECT_EQ(bob.ask(GetPlayerInfoReq{leaver.id}).playerInfo.battleScore<100, stepsBeforeLeaving> 0);
     }
 }
 

@@ -14,7 +14,8 @@ constexpr int monthCardItem = 17;
 
 TEST_F(Progress, ALevelOpensInTurnKeepsItsBestStarsAndPaysOnce) {
     EXPECT_TRUE(refuses(ann, UploadPlayerGameLevelGradeReq{1, 2, 3}, Reason::LevelLocked));
-    for (const UploadPlayerGameLevelGradeReq bad : {UploadPlayerGameLevelGradeReq{1, 1, 4}, {1, 1, -1}, {1, 31, 3}, {5, 1, 3}}) {
+    for (const UploadPlayerGameLevelGradeReq bad :
+         {UploadPlayerGameLevelGradeReq{1, 1, 4}, {1, 1, -1}, {1, 31, 3}, {5, 1, 3}}) {
         EXPECT_TRUE(refuses(ann, bad, Reason::BadRequest));
     }
     const int coins = ann.count(coinId);
@@ -29,11 +30,13 @@ TEST_F(Progress, TheCampaignAnnouncesEachNewCardOnceAndPaysItsChapters) {
     std::multiset<int> announced{man, camel};
     for (const Tables::Level& level : tables().levels) {
         const bool last = level.chapter == 4 && level.number == 10;
-        for (const Prop& reward : ann.ask(UploadPlayerGameLevelGradeReq{level.chapter, level.number, last ? 2 : 3}).Rewards) {
+        for (const Prop& reward :
+             ann.ask(UploadPlayerGameLevelGradeReq{level.chapter, level.number, last ? 2 : 3}).Rewards) {
             EXPECT_FALSE(isRandomCardId(reward.Id));
             EXPECT_TRUE(!isArmyId(reward.Id) || reward.qualityLevel == tables().unit(reward.Id).type + 1);
         }
-        for (const NewCardBDC& news : ann.take<NewCardBDC>()) announced.insert(news.cardIdLists.begin(), news.cardIdLists.end());
+        for (const NewCardBDC& news : ann.take<NewCardBDC>())
+            announced.insert(news.cardIdLists.begin(), news.cardIdLists.end());
     }
     std::multiset<int> owned;
     for (const PlayerCardInfo& card : ann.ask(GetPlayerCardListReq{}).playerCardLists) owned.insert(card.cardId);
@@ -62,11 +65,13 @@ TEST_F(Progress, AnUpgradeChargesCopiesAndCoinsUpToLevelTen) {
     }
     EXPECT_TRUE(refuses(ann, UpGradePlayerCardReq{man}, Reason::CardAtTop));
     const std::vector<Prop> totals = ann.ask(GetPlayerPropListReq{}).propLists;
-    for (const int id : {coinId, man, goldBarId, monthCardId}) EXPECT_EQ(std::ranges::count(totals, id, &Prop::Id), 1) << id;
+    for (const int id : {coinId, man, goldBarId, monthCardId})
+        EXPECT_EQ(std::ranges::count(totals, id, &Prop::Id), 1) << id;
 }
 
 TEST_F(Progress, SlotChestsUnlockOneAtATimeByTimeDiamondsOrVideo) {
-    for (const int chest : {eliteChest, eliteChest, smallChest, smallChest}) EXPECT_TRUE(server.addChest(ann.id, chest));
+    for (const int chest : {eliteChest, eliteChest, smallChest, smallChest})
+        EXPECT_TRUE(server.addChest(ann.id, chest));
     EXPECT_FALSE(server.addChest(ann.id, smallChest));
     const ClientBoxInfo& kind = tables().chest(eliteChest);
     const Time wait = kind.unlockTime * minute;
@@ -118,7 +123,8 @@ TEST_F(Progress, TheCatalogueHasTheShapeThatTheShopScreenReliesOn) {
     for (const Shelf packs : {Shelf::Gifts, Shelf::DailyGifts, Shelf::Event}) {
         for (const MallInfo& pack : shelf(ann, packs)) {
             EXPECT_TRUE(pack.Goods.size() == 2 || (packs == Shelf::Event && pack.Goods.size() == 3));
-            EXPECT_TRUE(pack.Costs.at(0).Id == moneyId && pack.Costs[0].Num % 100 == 0 && pack.Costs.at(1).Id == diamondId);
+            EXPECT_TRUE(pack.Costs.at(0).Id == moneyId && pack.Costs[0].Num % 100 == 0 &&
+                        pack.Costs.at(1).Id == diamondId);
         }
     }
     const MallInfo card = shelf(ann, Shelf::MonthCard).at(0);
@@ -140,7 +146,8 @@ TEST_F(Progress, BoughtChestsOpenOneByOneAndThoseMissedComeByMail) {
     ann.login("ann");
     EXPECT_EQ(ann.count(bonus), 0);
     const EmailInfo mail = ann.ask(GetAllEmailInfoReq{}).emailInfoes.at(0);
-    EXPECT_EQ(amountOf(ann.ask(ReceiveEmailAttachmentReq{mail.emailId}).Attachments, coinId), tables().chest(bonus).Props[0].num);
+    EXPECT_EQ(amountOf(ann.ask(ReceiveEmailAttachmentReq{mail.emailId}).Attachments, coinId),
+              tables().chest(bonus).Props[0].num);
 }
 
 TEST_F(Progress, AnOrderSettlesOnceAndOnlyForItsOwner) {
@@ -211,7 +218,9 @@ TEST_F(Progress, AGiftCodeWorksOncePerPlayer) {
 }
 
 TEST_F(Progress, SignInIsDailyWithPaidMakeUpsAndStartsAgain) {
-    const auto taken = [&] { return std::ranges::count(ann.ask(GetPlayerSignInfoReq{}).signInfoes, 1, &PlayerSignInfo::Status); };
+    const auto taken = [&] {
+        return std::ranges::count(ann.ask(GetPlayerSignInfoReq{}).signInfoes, 1, &PlayerSignInfo::Status);
+    };
     EXPECT_TRUE(refuses(ann, ReissueSignReq{}, Reason::SignInFirst));
     EXPECT_TRUE(refuses(ann, UploadAdvertisementResultReq{1, -1}, Reason::SignInFirst));
     ann.ask(GetPlayerMissionRewardsReq{1});
@@ -226,7 +235,8 @@ TEST_F(Progress, SignInIsDailyWithPaidMakeUpsAndStartsAgain) {
 
     for (int left = 5; left > 0; --left) {
         server.advance(day);
-        EXPECT_FALSE(ann.take<GetPlayerMissionInfoResp>().at(0).playerMissionStatus.at(0).Completed) << "told at midnight";
+        EXPECT_FALSE(ann.take<GetPlayerMissionInfoResp>().at(0).playerMissionStatus.at(0).Completed)
+            << "told at midnight";
         ann.ask(GetPlayerMissionRewardsReq{1});
     }
     EXPECT_EQ(taken(), 7);
@@ -276,11 +286,14 @@ TEST_F(Progress, RankRewardsAreClaimedOnceSinglyOrTogether) {
 TEST_F(Progress, AnExchangeIsCheckedInFullBeforeAnythingMoves) {
     const auto rows = [&] { return ann.ask(GetPlayerActivityInfoReq{}).activityInfo.value().activityRewards; };
     const ActivityRewardInfo row = rows().at(1);
-    const auto wish = [&](int times) { return Prop{.Id = row.exchangePropId, .Num = times * row.exchangeCount, .qualityLevel = row.exchangePropLevel}; };
+    const auto wish = [&](int times) {
+        return Prop{.Id = row.exchangePropId, .Num = times * row.exchangeCount, .qualityLevel = row.exchangePropLevel};
+    };
     server.setCount(ann.id, goldBarId, row.costCount * 2);
     EXPECT_TRUE(refuses(ann, ExchangeActivityRewardReq{1, {wish(1), wish(-1)}}, Reason::BadRequest));
     EXPECT_TRUE(refuses(ann, ExchangeActivityRewardReq{1, {wish(2), wish(1)}}, Reason::LackGoldBars));
-    EXPECT_TRUE(refuses(ann, ExchangeActivityRewardReq{1, {wish(1), wish(row.exchangeMaxCount)}}, Reason::LimitReached));
+    EXPECT_TRUE(
+        refuses(ann, ExchangeActivityRewardReq{1, {wish(1), wish(row.exchangeMaxCount)}}, Reason::LimitReached));
     ann.ask(ExchangeActivityRewardReq{1, {wish(2)}});
     EXPECT_EQ(ann.count(goldBarId), 0);
     EXPECT_EQ(ann.count(row.exchangePropId), 2 * row.exchangeCount);

@@ -24,7 +24,9 @@ inline constexpr int camel = int(Army::Camel);
 class ServerTest : public testing::Test {
 protected:
     /// Noon of Wednesday 10 March 2027, in any time zone.
-    static Time startTime() { return startOfDay(startOfMonth(monthOf(1'804'680'000'000)) + 9 * day + 12 * hour) + 12 * hour; }
+    static Time startTime() {
+        return startOfDay(startOfMonth(monthOf(1'804'680'000'000)) + 9 * day + 12 * hour) + 12 * hour;
+    }
 
     static const Tables& tables() {
         static const Tables loaded(defaultTableKey);
@@ -35,10 +37,11 @@ protected:
     static std::string stateOf(TestClient& client) {
         std::string state;
         for (const ReqProtocol& request :
-             {makeRequest(GetPlayerInfoReq{client.id}), makeRequest(GetPlayerPropListReq{}), makeRequest(GetPlayerCardListReq{}),
-              makeRequest(GetPlayerTreasureQueueReq{}), makeRequest(GetPlayerGameLevelGradeInfoReq{}),
-              makeRequest(GetPlayerMissionInfoReq{}), makeRequest(GetPlayerMonthCardRewardsInfoReq{}),
-              makeRequest(GetShopItemInfoReq{}), makeRequest(GetAllEmailInfoReq{}), makeRequest(GetPlayerGuildInfoReq{}),
+             {makeRequest(GetPlayerInfoReq{client.id}), makeRequest(GetPlayerPropListReq{}),
+              makeRequest(GetPlayerCardListReq{}), makeRequest(GetPlayerTreasureQueueReq{}),
+              makeRequest(GetPlayerGameLevelGradeInfoReq{}), makeRequest(GetPlayerMissionInfoReq{}),
+              makeRequest(GetPlayerMonthCardRewardsInfoReq{}), makeRequest(GetShopItemInfoReq{}),
+              makeRequest(GetAllEmailInfoReq{}), makeRequest(GetPlayerGuildInfoReq{}),
               makeRequest(GetJoinGuildRequestListReq{}), makeRequest(GetPlayerSignInfoReq{}),
               makeRequest(GetPlayerRankRewardInfoReq{}), makeRequest(GetPlayerAdvertisementInfoReq{}),
               makeRequest(GetPlayerActivityInfoReq{})}) {

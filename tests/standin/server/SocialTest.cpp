@@ -54,7 +54,8 @@ TEST_F(Social, ChatReachesItsChannelAndItsSender) {
     EXPECT_THAT(ann.take<NewChatMessageBDC>(), SizeIs(2));
     EXPECT_THAT(cat.take<NewChatMessageBDC>(), SizeIs(1));
     const NewChatMessageBDC line = bob.take<NewChatMessageBDC>().at(1);
-    EXPECT_TRUE(line.Message == "联盟" && line.chatInfo.memberRight == 4 && line.chatInfo.playerDataInfo->cardTotalLevel == 2);
+    EXPECT_TRUE(line.Message == "联盟" && line.chatInfo.memberRight == 4 &&
+                line.chatInfo.playerDataInfo->cardTotalLevel == 2);
 
     bob.ask(MessageTipOffReq{ann.id, 1, ""});
     EXPECT_TRUE(refuses(bob, MessageTipOffReq{12345, 1, ""}, Reason::NoSuchPlayer));

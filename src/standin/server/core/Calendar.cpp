@@ -15,7 +15,9 @@ std::tm localDate(Time time) {
     return date;
 }
 
-Time localTime(Time time) { return time + localDate(time).tm_gmtoff * second; }
+Time localTime(Time time) {
+    return time + localDate(time).tm_gmtoff * second;
+}
 
 }  // namespace
 
@@ -24,14 +26,18 @@ Time systemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int dayOf(Time time) { return static_cast<int>(localTime(time) / day); }
+int dayOf(Time time) {
+    return static_cast<int>(localTime(time) / day);
+}
 
 int monthOf(Time time) {
     const std::tm date = localDate(time);
     return date.tm_year * monthsInYear + date.tm_mon;
 }
 
-Time startOfDay(Time time) { return time - localTime(time) % day; }
+Time startOfDay(Time time) {
+    return time - localTime(time) % day;
+}
 
 Time startOfMonth(int month) {
     std::tm date{.tm_mday = 1, .tm_mon = month % monthsInYear, .tm_year = month / monthsInYear, .tm_isdst = -1};

@@ -41,7 +41,8 @@ Items drawCards(Realm& realm, const Items& items) {
     Items result;
     for (const Item item : items) {
         if (isRandomCardId(item.id)) {
-            const int rest = item.count < smallestSplitStack ? 0 : realm.random.range(item.count / 3, item.count / 2 + 1);
+            const int rest =
+                item.count < smallestSplitStack ? 0 : realm.random.range(item.count / 3, item.count / 2 + 1);
             add(result, {realm.anyOf(realm.tables.kindsOf(item.id)), item.count - rest});
             add(result, {realm.anyOf(realm.tables.kindsOf(item.id)), rest});
         } else {

@@ -25,7 +25,8 @@ Player Player::find(Realm& realm, PlayerId id) {
 }
 
 pb::PlayerInfo Player::info() const {
-    const auto row = store.row("SELECT name, head, score, created, isNew, lastSeen, guild FROM player WHERE id = ?", {id}).value();
+    const auto row =
+        store.row("SELECT name, head, score, created, isNew, lastSeen, guild FROM player WHERE id = ?", {id}).value();
     return {.userId = id,
             .nickName = row.text(0),
             .headId = row.integer(1),
@@ -51,7 +52,9 @@ pb::PlayerDataInfo Player::statistics() const {
             .onlineTime = int(get(Tally::PlayTime) / second)};
 }
 
-int Player::score() const { return int(store.number("SELECT score FROM player WHERE id = ?", {id})); }
+int Player::score() const {
+    return int(store.number("SELECT score FROM player WHERE id = ?", {id}));
+}
 
 void Player::setScore(int score) {
     store.run("UPDATE player SET score = ?1, bestScore = max(bestScore, ?1) WHERE id = ?2", {std::max(score, 0), id});
@@ -71,7 +74,9 @@ void Player::set(Tally tally, std::int64_t value, int subject) {
     store.run("REPLACE INTO tally VALUES (?, ?, ?, ?, ?)", {id, enumName(tally), subject, periodOf(tally), value});
 }
 
-void Player::addTo(Tally tally, std::int64_t amount, int subject) { set(tally, get(tally, subject) + amount, subject); }
+void Player::addTo(Tally tally, std::int64_t amount, int subject) {
+    set(tally, get(tally, subject) + amount, subject);
+}
 
 void Player::claim(Tally tally, int subject, Reason ifRepeated) {
     require(get(tally, subject) == 0, ifRepeated);
@@ -82,7 +87,9 @@ int Player::count(int propId) const {
     return int(store.number("SELECT count FROM prop WHERE player = ? AND id = ?", {id, propId}));
 }
 
-void Player::setCount(int propId, int count) { store.run("REPLACE INTO prop VALUES (?, ?, ?)", {id, propId, count}); }
+void Player::setCount(int propId, int count) {
+    store.run("REPLACE INTO prop VALUES (?, ?, ?)", {id, propId, count});
+}
 
 void Player::pay(Item price) {
     const int held = count(price.id);
@@ -120,6 +127,8 @@ int Player::cardLevel(int kind) const {
     return int(store.number("SELECT level FROM card WHERE player = ? AND kind = ?", {id, kind}));
 }
 
-void Player::setCardLevel(int kind, int level) { store.run("REPLACE INTO card VALUES (?, ?, ?)", {id, kind, level}); }
+void Player::setCardLevel(int kind, int level) {
+    store.run("REPLACE INTO card VALUES (?, ?, ?)", {id, kind, level});
+}
 
 }  // namespace vexa::server

@@ -45,7 +45,17 @@ struct PlayerRules {
 };
 
 /// The values are the client's: they pick the shop's tab.
-enum class Shelf { Coins = 1, Diamonds = 2, Chests = 3, Gifts = 11, DailyGifts = 12, Milestones = 13, DayCards = 14, MonthCard = 15, Event = 20 };
+enum class Shelf {
+    Coins = 1,
+    Diamonds = 2,
+    Chests = 3,
+    Gifts = 11,
+    DailyGifts = 12,
+    Milestones = 13,
+    DayCards = 14,
+    MonthCard = 15,
+    Event = 20
+};
 VEXA_ENUM_NAMES(Shelf, Coins, Diamonds, Chests, Gifts, DailyGifts, Milestones, DayCards, MonthCard, Event)
 
 struct ShopItem {
@@ -155,7 +165,8 @@ struct MatchRules {
     Items consolation;
     Items chestOdds;
     ComputerRules computer;
-    VEXA_FIELDS(MatchRules, budget, unitLimit, halfLength, halfWidth, battleSeconds, winScore, lossScore, winLoot, eventLoot, consolation, chestOdds, computer);
+    VEXA_FIELDS(MatchRules, budget, unitLimit, halfLength, halfWidth, battleSeconds, winScore, lossScore, winLoot,
+                eventLoot, consolation, chestOdds, computer);
 };
 
 struct Texts {
@@ -169,7 +180,8 @@ struct Texts {
     Letter welcome;
     Letter unopenedChests;
     Letter placeReward;
-    VEXA_FIELDS(Texts, refusals, newPlayer, mailSender, joinedGuild, paid, signInMission, chapterMission, welcome, unopenedChests, placeReward);
+    VEXA_FIELDS(Texts, refusals, newPlayer, mailSender, joinedGuild, paid, signInMission, chapterMission, welcome,
+                unopenedChests, placeReward);
 };
 
 }  // namespace vexa::server

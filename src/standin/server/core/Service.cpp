@@ -28,7 +28,8 @@ using pb::ProtocolConsts;
 
 template <class Message>
 std::string payloadWithId(ProtocolConsts id, Message& message) {
-    return successPayload(id, [&](pb::NotifyProtocol& envelope) { pb::slotOf<Message>(envelope) = std::move(message); });
+    return successPayload(id,
+                          [&](pb::NotifyProtocol& envelope) { pb::slotOf<Message>(envelope) = std::move(message); });
 }
 
 ProtocolConsts replyIdFor(ProtocolConsts request) {

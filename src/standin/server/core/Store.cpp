@@ -105,7 +105,9 @@ void Store::transact(const std::function<void()>& work) {
     }
 }
 
-int Store::run(Sql sql, Values values) { return connection_->prepared(sql, values).exec(); }
+int Store::run(Sql sql, Values values) {
+    return connection_->prepared(sql, values).exec();
+}
 
 std::int64_t Store::insert(Sql sql, Values values) {
     run(sql, values);
@@ -119,7 +121,8 @@ std::vector<Store::Row> Store::rows(Sql sql, Values values) {
         Row& row = result.emplace_back();
         for (int index = 0; index < statement.getColumnCount(); ++index) {
             const SQLite::Column column = statement.getColumn(index);
-            row.cells.push_back(column.isText() ? Row::Cell{.text = column.getString()} : Row::Cell{.number = column.getInt64()});
+            row.cells.push_back(column.isText() ? Row::Cell{.text = column.getString()}
+                                                : Row::Cell{.number = column.getInt64()});
         }
     }
     return result;

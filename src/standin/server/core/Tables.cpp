@@ -59,7 +59,8 @@ Tables::Tables(std::string_view tableKey)
 
 void Tables::loadGameTables(std::string_view key) {
     for (ArmyRecord& unit : loadTable<ArmyRecord>(tables::units, key)) {
-        expect(unit.type >= 0 && unit.type < qualityCount && unit.price > 0, tables::units, unit.id + " has a bad quality or price");
+        expect(unit.type >= 0 && unit.type < qualityCount && unit.price > 0, tables::units,
+               unit.id + " has a bad quality or price");
         kindsByQuality[unit.type].push_back(int(unit.army));
         units[int(unit.army)] = std::move(unit);
     }
@@ -70,7 +71,8 @@ void Tables::loadGameTables(std::string_view key) {
     }
     for (const ClientBoxInfo& chest : loadTable<ClientBoxInfo>(tables::chests, key)) chests[chest.id] = chest;
     for (const BattleGiftInfo& step : loadTable<BattleGiftInfo>(tables::rankRewards, key)) {
-        for (const RewardInfo& reward : step.rewards) rankRewards[step.battleScore].push_back({reward.propId, reward.count});
+        for (const RewardInfo& reward : step.rewards)
+            rankRewards[step.battleScore].push_back({reward.propId, reward.count});
     }
 }
 
@@ -82,10 +84,12 @@ void Tables::check() const {
     expect(units.size() == armyKindCount, tables::units, "a kind is missing");
     for (const auto& kinds : kindsByQuality) expect(!kinds.empty(), tables::units, "a quality has no kind");
     for (const auto& [name, id] : enumerators(Treasure{})) {
-        expect(chests.contains(int(id)) && chest(int(id)).unlockTime > 0, tables::chests, fmt::format("the chest {} is missing or has no unlock time", name));
+        expect(chests.contains(int(id)) && chest(int(id)).unlockTime > 0, tables::chests,
+               fmt::format("the chest {} is missing or has no unlock time", name));
     }
     for (const Level& level : levels) {
-        expect(level.chapter >= 1 && level.chapter <= std::ssize(rewards.chapters), "server/rewards.vx", fmt::format("chapter {} has no reward", level.chapter));
+        expect(level.chapter >= 1 && level.chapter <= std::ssize(rewards.chapters), "server/rewards.vx",
+               fmt::format("chapter {} has no reward", level.chapter));
     }
     expect(!rewards.signIn.empty(), "server/rewards.vx", "the sign-in has no days");
     expect(!players.startCards.empty(), "server/players.vx", "a new player has no card");

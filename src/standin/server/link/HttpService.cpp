@@ -29,7 +29,8 @@ struct HttpService::State {
         server.Post(parameterPath, [this](const httplib::Request& request, httplib::Response& response) {
             // The client looks for "true" anywhere in the reply, so nothing else in it may say so.
             const bool asked = request.body.find("\"celebration\"") != std::string::npos;
-            response.set_content(asked ? fmt::format("{{\"celebration\":{}}}", eventOn.load()) : "{}", "application/json");
+            response.set_content(asked ? fmt::format("{{\"celebration\":{}}}", eventOn.load()) : "{}",
+                                 "application/json");
         });
         server.Get(StandInServer::addressEchoPath, [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.remote_addr + "\n", "text/plain");
@@ -80,8 +81,12 @@ HttpService::~HttpService() {
     state_->thread.join();
 }
 
-int HttpService::port() const { return state_->port; }
-void HttpService::setEventOn(bool on) { state_->eventOn = on; }
+int HttpService::port() const {
+    return state_->port;
+}
+void HttpService::setEventOn(bool on) {
+    state_->eventOn = on;
+}
 
 std::string HttpService::serveFile(const std::string& path, std::string bytes) {
     const std::scoped_lock lock(state_->filesMutex);

@@ -107,7 +107,8 @@ private:
     /// False if the link is not to be read again.
     bool serve(Link& link, std::string_view block) {
         if (link.ending) return false;
-        const auto outcome = link.frames.Unpack(block, [&](const std::string& payload) { service_.receive(link.id, payload); });
+        const auto outcome =
+            link.frames.Unpack(block, [&](const std::string& payload) { service_.receive(link.id, payload); });
         if (outcome == PackageExample::Outcome::Fine) return true;
         log::info("Server: link {} sent a frame of an impossible length", link.id);
         close(link);
@@ -177,7 +178,11 @@ Listener::Listener(const ServerSettings& settings, Service& service) {
 
 Listener::~Listener() = default;
 
-int Listener::port() const { return loop_->port(); }
-void Listener::runAndWait(const std::function<void()>& work) { loop_->runAndWait(work); }
+int Listener::port() const {
+    return loop_->port();
+}
+void Listener::runAndWait(const std::function<void()>& work) {
+    loop_->runAndWait(work);
+}
 
 }  // namespace vexa::server

@@ -26,7 +26,8 @@ std::vector<Troop> chooseTroops(Realm& realm, const std::vector<pb::PlayerArmyIn
         std::vector<Troop> choices;
         for (const pb::PlayerArmyInfo& card : cards) {
             const int price = realm.tables.unit(card.soldierId).price;
-            const bool fits = std::ranges::count(corps.kinds, Army(card.soldierId)) > 0 && float(price) <= float(gold) * corps.share;
+            const bool fits =
+                std::ranges::count(corps.kinds, Army(card.soldierId)) > 0 && float(price) <= float(gold) * corps.share;
             if (fits) choices.push_back({&corps, card, price});
         }
         if (!choices.empty()) troops.push_back(realm.anyOf(choices));
@@ -67,10 +68,11 @@ pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& perso
         levels += card.soldierLevel;
     }
     const int level = levels / int(person.playerArmyInfoes.size());
-    pb::PlayerInGame computer{.playerId = computerPlayerId,
-                              .nickName = realm.anyOf(realm.tables.match.computer.names),
-                              .battleScore = std::max(0, person.battleScore + realm.random.range(-scoreSpread, scoreSpread + 1)),
-                              .isAI = true};
+    pb::PlayerInGame computer{
+        .playerId = computerPlayerId,
+        .nickName = realm.anyOf(realm.tables.match.computer.names),
+        .battleScore = std::max(0, person.battleScore + realm.random.range(-scoreSpread, scoreSpread + 1)),
+        .isAI = true};
     for (const auto& [kind, unit] : realm.tables.units) {
         if (unit.type <= bestQuality) computer.playerArmyInfoes.push_back({kind, level});
     }

@@ -25,7 +25,11 @@ constexpr Time resultGrace = 3 * minute;
 
 pb::PlayerInGame memberFor(const Player& player) {
     const pb::PlayerInfo info = player.info();
-    pb::PlayerInGame member{.playerId = player.id, .nickName = info.nickName, .headId = info.headId, .battleScore = info.battleScore, .guildName = membershipOf(player).guildName};
+    pb::PlayerInGame member{.playerId = player.id,
+                            .nickName = info.nickName,
+                            .headId = info.headId,
+                            .battleScore = info.battleScore,
+                            .guildName = membershipOf(player).guildName};
     for (const auto& [kind, level] : player.cards()) member.playerArmyInfoes.push_back({kind, level});
     return member;
 }
@@ -48,10 +52,13 @@ Room::Room(Realm& realm) : realm_(realm), phaseStart_(realm.now) {
 }
 
 bool Room::holds(PlayerId player) const {
-    return std::ranges::any_of(seats_, [&](const Seat& seat) { return seat.attended && seat.member.playerId == player; });
+    return std::ranges::any_of(seats_,
+                               [&](const Seat& seat) { return seat.attended && seat.member.playerId == player; });
 }
 
-bool Room::isDeserted() const { return std::ranges::none_of(seats_, &Seat::attended); }
+bool Room::isDeserted() const {
+    return std::ranges::none_of(seats_, &Seat::attended);
+}
 
 pb::EnterRoomResp Room::enter(const Player& player) {
     if (seats_.empty()) {
@@ -59,7 +66,8 @@ pb::EnterRoomResp Room::enter(const Player& player) {
     } else {
         seatOpponent(memberFor(player));
     }
-    pb::EnterRoomResp reply{.roomId = info_.roomId, .roomInfo = info_, .roomStatus = int(phase_), .teamId = seats_.back().team};
+    pb::EnterRoomResp reply{
+        .roomId = info_.roomId, .roomInfo = info_, .roomStatus = int(phase_), .teamId = seats_.back().team};
     for (const Seat& seat : seats_) (seat.team == 1 ? reply.Team1s : reply.Team2s).push_back(seat.member);
     return reply;
 }
@@ -117,7 +125,8 @@ void Room::declareReady(PlayerId player) {
 
 void Room::report(PlayerId player, Result result) {
     require(phase_ == Phase::Battle, Reason::NotInMatch);
-    require(result.winningTeam >= 0 && result.winningTeam <= 2 && result.stars >= 0 && result.stars <= maxStars, Reason::BadRequest);
+    require(result.winningTeam >= 0 && result.winningTeam <= 2 && result.stars >= 0 && result.stars <= maxStars,
+            Reason::BadRequest);
     if (!result_) result_ = result;
     settleSeat(seatOf(player), *result_);
 }
@@ -146,7 +155,9 @@ Room::Seat& Room::placingSeat(PlayerId player) {
     return seat;
 }
 
-Time Room::elapsed() const { return realm_.now - phaseStart_; }
+Time Room::elapsed() const {
+    return realm_.now - phaseStart_;
+}
 
 void Room::begin(Phase phase) {
     phase_ = phase;

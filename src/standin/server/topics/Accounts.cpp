@@ -67,7 +67,8 @@ Player playerOfAccount(Realm& realm, LoginType type, const std::string& account)
 void rename(Player& player, const std::string& wish) {
     const std::string name = trimmed(wish);
     require(isLine(name, 1, longestNickName), Reason::BadName);
-    require(!player.store.number("SELECT 1 FROM player WHERE name = ? AND id != ?", {name, player.id}), Reason::NameTaken);
+    require(!player.store.number("SELECT 1 FROM player WHERE name = ? AND id != ?", {name, player.id}),
+            Reason::NameTaken);
     player.store.run("UPDATE player SET name = ?, isNew = 0 WHERE id = ?", {name, player.id});
 }
 
@@ -143,7 +144,11 @@ pb::GetPlayerInfoResp answer(Player& me, const pb::GetPlayerInfoReq& request) {
 }
 
 // The stand-in gathers no statistics.
-pb::UploadPlayerExtInfoResp answer(Player&, const pb::UploadPlayerExtInfoReq&) { return {}; }
-pb::DataPointBuriedResp answer(Player&, const pb::DataPointBuriedReq&) { return {}; }
+pb::UploadPlayerExtInfoResp answer(Player&, const pb::UploadPlayerExtInfoReq&) {
+    return {};
+}
+pb::DataPointBuriedResp answer(Player&, const pb::DataPointBuriedReq&) {
+    return {};
+}
 
 }  // namespace vexa::server

@@ -6,7 +6,8 @@ namespace vexa::server {
 
 pb::GetPlayerPropListResp propList(const Player& player) {
     // The client keeps the old count of a prop that is not listed, so those that have run out are listed too.
-    std::map<int, int> totals{{coinId, 0}, {diamondId, 0}, {goldBarId, 0}, {int(Exp::WhiteExp), 0}, {int(Exp::BlueExp), 0}};
+    std::map<int, int> totals{
+        {coinId, 0}, {diamondId, 0}, {goldBarId, 0}, {int(Exp::WhiteExp), 0}, {int(Exp::BlueExp), 0}};
     for (const auto& [kind, unit] : player.tables.units) totals[kind] = 0;
     for (const auto& row : player.store.rows("SELECT id, count FROM prop WHERE player = ?", {player.id})) {
         totals[row.integer(0)] = row.integer(1);
@@ -18,7 +19,9 @@ pb::GetPlayerPropListResp propList(const Player& player) {
     return reply;
 }
 
-pb::GetPlayerPropListResp answer(Player& me, const pb::GetPlayerPropListReq&) { return propList(me); }
+pb::GetPlayerPropListResp answer(Player& me, const pb::GetPlayerPropListReq&) {
+    return propList(me);
+}
 
 pb::GetPlayerCardListResp answer(Player& me, const pb::GetPlayerCardListReq&) {
     pb::GetPlayerCardListResp reply;

@@ -39,7 +39,8 @@ pb::MessageTipOffResp answer(Player& me, const pb::MessageTipOffReq& request) {
     require(channel == worldChannel || channel == guildChannel || channel == matchReport, Reason::BadRequest);
     require(request.playerId != me.id, Reason::ReportSelf);
     if (request.playerId == computerPlayerId) return {};
-    me.store.run("REPLACE INTO report VALUES (?, ?, ?, ?)", {me.id, Player::find(me.realm, request.playerId).id, channel, me.realm.now});
+    me.store.run("REPLACE INTO report VALUES (?, ?, ?, ?)",
+                 {me.id, Player::find(me.realm, request.playerId).id, channel, me.realm.now});
     return {};
 }
 

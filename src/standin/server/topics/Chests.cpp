@@ -17,7 +17,8 @@ constexpr int openForDiamonds = 3;
 
 std::vector<pb::PlayerTreasureInfo> chestsOf(const Player& player) {
     std::vector<pb::PlayerTreasureInfo> chests;
-    for (const auto& row : player.store.rows("SELECT slot, kind, ready, started, videosLeft FROM chest WHERE player = ? ORDER BY slot", {player.id})) {
+    for (const auto& row : player.store.rows(
+             "SELECT slot, kind, ready, started, videosLeft FROM chest WHERE player = ? ORDER BY slot", {player.id})) {
         chests.push_back({.Location = row.integer(0),
                           .propId = row.integer(1),
                           .Status = row.wide(2) == 0 ? locked : unlocking,
@@ -44,7 +45,8 @@ int priceToOpen(const ClientBoxInfo& kind, Time remaining) {
 Time startUnlocking(Player& player, const pb::PlayerTreasureInfo& chest) {
     require(std::ranges::count(chestsOf(player), unlocking, &pb::PlayerTreasureInfo::Status) == 0, Reason::ChestBusy);
     const Time ready = player.realm.now + player.tables.chest(chest.propId).unlockTime * minute;
-    player.store.run("UPDATE chest SET started = ?, ready = ? WHERE player = ? AND slot = ?", {player.realm.now, ready, player.id, chest.Location});
+    player.store.run("UPDATE chest SET started = ?, ready = ? WHERE player = ? AND slot = ?",
+                     {player.realm.now, ready, player.id, chest.Location});
     return ready;
 }
 
@@ -68,7 +70,8 @@ void halveChestWait(Player& player, int slot) {
     const Time wait = chest.propId == int(Treasure::Small) ? 0 : (chest.expectedTime - player.realm.now) / 2;
     // Ready by the client's copy of the clock too, which runs up to a second or two behind.
     const Time ready = wait > 0 ? player.realm.now + wait : player.realm.now - minute;
-    player.store.run("UPDATE chest SET ready = ?, videosLeft = videosLeft - 1 WHERE player = ? AND slot = ?", {ready, player.id, slot});
+    player.store.run("UPDATE chest SET ready = ?, videosLeft = videosLeft - 1 WHERE player = ? AND slot = ?",
+                     {ready, player.id, slot});
 }
 
 void mailUnopenedChests(Player& player) {
@@ -82,7 +85,9 @@ void mailUnopenedChests(Player& player) {
     if (!letter.attachments.empty()) sendMail(player, letter);
 }
 
-pb::GetPlayerTreasureQueueResp answer(Player& me, const pb::GetPlayerTreasureQueueReq&) { return {chestsOf(me)}; }
+pb::GetPlayerTreasureQueueResp answer(Player& me, const pb::GetPlayerTreasureQueueReq&) {
+    return {chestsOf(me)};
+}
 
 pb::OpenPlayerTreasureResp answer(Player& me, const pb::OpenPlayerTreasureReq& request) {
     require(request.Type == startOrOpen || request.Type == openForDiamonds, Reason::BadRequest);

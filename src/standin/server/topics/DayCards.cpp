@@ -29,7 +29,8 @@ std::vector<int> kindsOnOffer(const Player& player) {
         const int cardId = player.tables.shop.dayCards[slot].cards.id;
         const std::vector<int>& choices = player.tables.kindsOf(cardId);
         const std::size_t start = random.range(0, int(choices.size()));
-        const std::size_t step = std::ranges::count(player.tables.shop.dayCards, cardId, [](const auto& each) { return each.cards.id; });
+        const std::size_t step =
+            std::ranges::count(player.tables.shop.dayCards, cardId, [](const auto& each) { return each.cards.id; });
         std::size_t& cursor = cursors.try_emplace(cardId, start + refreshes * step).first->second;
         kinds.push_back(choices[cursor++ % choices.size()]);
     }

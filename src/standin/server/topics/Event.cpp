@@ -48,7 +48,8 @@ void exchange(Player& player, const pb::Prop& wish) {
 
 pb::GetPlayerActivityInfoResp answer(Player& me, const pb::GetPlayerActivityInfoReq&) {
     const int month = monthOf(me.realm.now);
-    pb::ActivityInfo event{.activityId = eventId, .startTime = startOfMonth(month), .endTime = startOfMonth(month + 1) - second};
+    pb::ActivityInfo event{
+        .activityId = eventId, .startTime = startOfMonth(month), .endTime = startOfMonth(month + 1) - second};
     if (me.realm.eventOn) event.activityRewards = rowsOf(me);
     return {event};
 }

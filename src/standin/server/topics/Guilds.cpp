@@ -56,7 +56,8 @@ int rightIn(const Player& player, GuildId guild, int least) {
 
 /// Right 0 takes the player out of the guild.
 void setRight(Player& player, GuildId guild, int right) {
-    player.store.run("UPDATE player SET guild = iif(?2, ?1, NULL), guildRight = ?2 WHERE id = ?3", {guild, right, player.id});
+    player.store.run("UPDATE player SET guild = iif(?2, ?1, NULL), guildRight = ?2 WHERE id = ?3",
+                     {guild, right, player.id});
     player.store.run("DELETE FROM application WHERE player = ?", {player.id});
 }
 
@@ -66,18 +67,23 @@ void requireRoom(Store& store, GuildId guild) {
 
 void checkPresentation(int badge, const std::string& manifesto, const std::string& announcement) {
     require(badge >= 1 && badge <= badgeCount, Reason::BadRequest);
-    require(isParagraph(manifesto, longestManifesto) && isParagraph(announcement, longestAnnouncement), Reason::BadText);
+    require(isParagraph(manifesto, longestManifesto) && isParagraph(announcement, longestAnnouncement),
+            Reason::BadText);
 }
 
 }  // namespace
 
 Membership membershipOf(const Player& player) {
-    const auto row = player.store.row("SELECT guild.id, guildRight, guild.name, badge FROM player JOIN guild ON guild.id = player.guild WHERE player.id = ?", {player.id});
+    const auto row = player.store.row(
+        "SELECT guild.id, guildRight, guild.name, badge FROM player JOIN guild ON guild.id = player.guild WHERE "
+        "player.id = ?",
+        {player.id});
     return row ? Membership{row->wide(0), row->integer(1), row->text(2), row->integer(3)} : Membership{};
 }
 
 void postToGuild(Realm& realm, GuildId guild, const std::string& payload, int leastRight) {
-    for (const auto& row : realm.store.rows("SELECT id FROM player WHERE guild = ? AND guildRight >= ?", {guild, leastRight})) {
+    for (const auto& row :
+         realm.store.rows("SELECT id FROM player WHERE guild = ? AND guildRight >= ?", {guild, leastRight})) {
         realm.post(row.wide(0), payload);
     }
 }
@@ -91,7 +97,10 @@ pb::GetPlayerGuildInfoResp answer(Player& me, const pb::GetPlayerGuildInfoReq&) 
 pb::GetGuildMemberInfoResp answer(Player& me, const pb::GetGuildMemberInfoReq& request) {
     if (request.guildId == 0) return {};  // The hall of a player who has just lost the guild.
     rightIn(me, request.guildId, ordinary);
-    return {described(me.realm, me.store.rows("SELECT id, guildRight FROM player WHERE guild = ? ORDER BY guildRight DESC, score DESC", {request.guildId}))};
+    return {described(
+        me.realm,
+        me.store.rows("SELECT id, guildRight FROM player WHERE guild = ? ORDER BY guildRight DESC, score DESC",
+                      {request.guildId}))};
 }
 
 pb::CreateGuildResp answer(Player& me, const pb::CreateGuildReq& request) {
@@ -103,7 +112,8 @@ pb::CreateGuildResp answer(Player& me, const pb::CreateGuildReq& request) {
     require(me.count(coinId) >= me.tables.players.guildPrice, Reason::GuildUnaffordable);
 
     me.pay({coinId, me.tables.players.guildPrice});
-    const GuildId guild = me.store.insert("INSERT INTO guild (name, badge, manifesto) VALUES (?, ?, ?)", {name, request.guildHeadId, request.guildManifesto});
+    const GuildId guild = me.store.insert("INSERT INTO guild (name, badge, manifesto) VALUES (?, ?, ?)",
+                                          {name, request.guildHeadId, request.guildManifesto});
     setRight(me, guild, leader);
     return {guildInfo(me.store, guild)};
 }
@@ -113,11 +123,14 @@ pb::ChangeGuildInfoResp answer(Player& me, const pb::ChangeGuildInfoReq& request
     const pb::GuildInfo old = guildInfo(me.store, request.guildId);
     const int badge = request.guildHeadId.has_value() ? *request.guildHeadId : old.guildHeadId;
     const std::string& manifesto = request.guildManifesto.has_value() ? *request.guildManifesto : old.guildManifesto;
-    const std::string& announcement = request.guildAnnouncement.has_value() ? *request.guildAnnouncement : *old.guildAnnouncement;
+    const std::string& announcement =
+        request.guildAnnouncement.has_value() ? *request.guildAnnouncement : *old.guildAnnouncement;
     checkPresentation(badge, manifesto, announcement);
 
-    me.store.run("UPDATE guild SET badge = ?, manifesto = ?, announcement = ? WHERE id = ?", {badge, manifesto, announcement, old.guildId});
-    if (announcement != *old.guildAnnouncement) postToGuild(me.realm, old.guildId, payloadOf(pb::GuildAnnouncementBDC{}));
+    me.store.run("UPDATE guild SET badge = ?, manifesto = ?, announcement = ? WHERE id = ?",
+                 {badge, manifesto, announcement, old.guildId});
+    if (announcement != *old.guildAnnouncement)
+        postToGuild(me.realm, old.guildId, payloadOf(pb::GuildAnnouncementBDC{}));
     return {};
 }
 
@@ -138,19 +151,25 @@ pb::ChangeGuildMemberRightResp answer(Player& me, const pb::ChangeGuildMemberRig
 }
 
 pb::GetRecommendGuildResp answer(Player& me, const pb::GetRecommendGuildReq&) {
-    return {listed(me.store, me.store.rows("SELECT guild FROM player WHERE guild NOT NULL GROUP BY guild HAVING count(*) < ? ORDER BY random() LIMIT ?", {capacity, listLength}))};
+    return {listed(me.store, me.store.rows("SELECT guild FROM player WHERE guild NOT NULL GROUP BY guild HAVING "
+                                           "count(*) < ? ORDER BY random() LIMIT ?",
+                                           {capacity, listLength}))};
 }
 
 pb::SearchGuildResp answer(Player& me, const pb::SearchGuildReq& request) {
     const std::string name = trimmed(request.guildName);
     require(!name.empty(), Reason::EmptySearch);
-    return {listed(me.store, me.store.rows("SELECT id FROM guild WHERE instr(lower(name), lower(?)) ORDER BY length(name), id LIMIT ?", {name, listLength}))};
+    return {listed(
+        me.store,
+        me.store.rows("SELECT id FROM guild WHERE instr(lower(name), lower(?)) ORDER BY length(name), id LIMIT ?",
+                      {name, listLength}))};
 }
 
 pb::JoinGuildResp answer(Player& me, const pb::JoinGuildReq& request) {
     require(membershipOf(me).guild == 0, Reason::InGuild);
     requireRoom(me.store, request.guildId);
-    require(me.store.run("INSERT OR IGNORE INTO application VALUES (?, ?)", {request.guildId, me.id}), Reason::AlreadyApplied);
+    require(me.store.run("INSERT OR IGNORE INTO application VALUES (?, ?)", {request.guildId, me.id}),
+            Reason::AlreadyApplied);
     postToGuild(me.realm, request.guildId, payloadOf(pb::JoinGuildBDC{}), deputy);
     return {};
 }
@@ -158,7 +177,8 @@ pb::JoinGuildResp answer(Player& me, const pb::JoinGuildReq& request) {
 pb::ApproveJoinGuildResp answer(Player& me, const pb::ApproveJoinGuildReq& request) {
     rightIn(me, request.guildId, deputy);
     require(request.approveType == 0 || request.approveType == 1, Reason::BadRequest);
-    require(me.store.run("DELETE FROM application WHERE guild = ? AND player = ?", {request.guildId, request.userId}), Reason::NoApplication);
+    require(me.store.run("DELETE FROM application WHERE guild = ? AND player = ?", {request.guildId, request.userId}),
+            Reason::NoApplication);
     if (request.approveType == 0) return {};
 
     requireRoom(me.store, request.guildId);
@@ -172,7 +192,9 @@ pb::ApproveJoinGuildResp answer(Player& me, const pb::ApproveJoinGuildReq& reque
 pb::GetJoinGuildRequestListResp answer(Player& me, const pb::GetJoinGuildRequestListReq&) {
     const Membership member = membershipOf(me);
     if (member.right < deputy) return {};  // The hall asks for everyone who opens it.
-    return {described(me.realm, me.store.rows("SELECT player, 0 FROM application WHERE guild = ? ORDER BY rowid LIMIT ?", {member.guild, capacity}))};
+    return {
+        described(me.realm, me.store.rows("SELECT player, 0 FROM application WHERE guild = ? ORDER BY rowid LIMIT ?",
+                                          {member.guild, capacity}))};
 }
 
 pb::QuitGuildResp answer(Player& me, const pb::QuitGuildReq&) {

@@ -1,4 +1,5 @@
-// Level grades, and the missions: mission 1 is today's sign-in, and mission c + 1 the reward for all of chapter c's stars.
+// Level grades, and the missions: mission 1 is today's sign-in, and mission c + 1 the reward for all of chapter c's
+// stars.
 #include <algorithm>
 
 #include "data/records/LevelValues.h"
@@ -49,7 +50,8 @@ std::vector<pb::Prop> grantAndAnnounceCards(Player& player, const Items& rewards
 }  // namespace
 
 void gradeLevel(Player& player, int levelId, int stars) {
-    player.store.run("INSERT INTO grade VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET stars = max(stars, ?3)", {player.id, levelId, stars});
+    player.store.run("INSERT INTO grade VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET stars = max(stars, ?3)",
+                     {player.id, levelId, stars});
 }
 
 pb::GetPlayerMissionInfoResp missionStates(const Player& player) {
@@ -66,7 +68,8 @@ pb::UploadPlayerGameLevelGradeResp answer(Player& me, const pb::UploadPlayerGame
     const auto level = std::ranges::find_if(me.tables.levels, [&](const Tables::Level& candidate) {
         return candidate.chapter == request.gameLevelType && candidate.number == request.gameLevelId;
     });
-    require(level != me.tables.levels.end() && request.starCount >= 1 && request.starCount <= maxStars, Reason::BadRequest);
+    require(level != me.tables.levels.end() && request.starCount >= 1 && request.starCount <= maxStars,
+            Reason::BadRequest);
     const int id = int(level - me.tables.levels.begin()) + 1;
     const std::map<int, int> grades = gradesOf(me);
     require(id == 1 || grades.contains(id - 1), Reason::LevelLocked);
@@ -89,7 +92,10 @@ pb::GetPlayerGameLevelGradeInfoResp answer(Player& me, const pb::GetPlayerGameLe
 
 pb::GetAllMissionInfoResp answer(Player& me, const pb::GetAllMissionInfoReq&) {
     pb::GetAllMissionInfoResp reply;
-    reply.missionInfos.push_back({.missionId = signInMission, .missionType = dailyMissionType, .Title = me.tables.texts.signInMission, .requiredGoal = 1});
+    reply.missionInfos.push_back({.missionId = signInMission,
+                                  .missionType = dailyMissionType,
+                                  .Title = me.tables.texts.signInMission,
+                                  .requiredGoal = 1});
     for (const auto& [chapter, stars] : chaptersOf(me)) {
         reply.missionInfos.push_back({.missionId = chapter + 1,
                                       .missionType = chapterMissionType,
@@ -100,7 +106,9 @@ pb::GetAllMissionInfoResp answer(Player& me, const pb::GetAllMissionInfoReq&) {
     return reply;
 }
 
-pb::GetPlayerMissionInfoResp answer(Player& me, const pb::GetPlayerMissionInfoReq&) { return missionStates(me); }
+pb::GetPlayerMissionInfoResp answer(Player& me, const pb::GetPlayerMissionInfoReq&) {
+    return missionStates(me);
+}
 
 pb::GetPlayerMissionRewardsResp answer(Player& me, const pb::GetPlayerMissionRewardsReq& request) {
     require(request.missionId >= signInMission, Reason::BadRequest);

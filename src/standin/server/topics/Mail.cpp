@@ -23,7 +23,9 @@ Items attachmentsOf(Store& store, std::int64_t mail) {
 std::vector<pb::EmailInfo> mailboxOf(Player& player) {
     player.store.run("DELETE FROM mail WHERE player = ? AND expires <= ?", {player.id, player.realm.now});
     std::vector<pb::EmailInfo> mailbox;
-    for (const auto& row : player.store.rows("SELECT id, title, isRead, gifts, sent, expires, text FROM mail WHERE player = ? ORDER BY id DESC", {player.id})) {
+    for (const auto& row : player.store.rows(
+             "SELECT id, title, isRead, gifts, sent, expires, text FROM mail WHERE player = ? ORDER BY id DESC",
+             {player.id})) {
         mailbox.push_back({.emailId = row.wide(0),
                            .Title = row.text(1),
                            .Sender = player.tables.texts.mailSender,
@@ -54,15 +56,19 @@ Items detachGifts(Store& store, std::int64_t mail) {
 
 void sendMail(Player& player, const Letter& letter) {
     const Time now = player.realm.now;
-    const std::int64_t mail = player.store.insert("INSERT INTO mail (player, title, text, sent, expires, gifts) VALUES (?, ?, ?, ?, ?, ?)",
-        {player.id, letter.title, letter.text, now, now + player.tables.players.mailDays * day, letter.attachments.empty() ? noGifts : giftsWaiting});
+    const std::int64_t mail =
+        player.store.insert("INSERT INTO mail (player, title, text, sent, expires, gifts) VALUES (?, ?, ?, ?, ?, ?)",
+                            {player.id, letter.title, letter.text, now, now + player.tables.players.mailDays * day,
+                             letter.attachments.empty() ? noGifts : giftsWaiting});
     for (const Item item : letter.attachments) {
         player.store.run("INSERT INTO attachment VALUES (?, ?, ?)", {mail, item.id, item.count});
     }
     player.send(pb::NewEmailBDC{{ownMail(player, mail)}});
 }
 
-pb::GetAllEmailInfoResp answer(Player& me, const pb::GetAllEmailInfoReq&) { return {mailboxOf(me)}; }
+pb::GetAllEmailInfoResp answer(Player& me, const pb::GetAllEmailInfoReq&) {
+    return {mailboxOf(me)};
+}
 
 pb::ReadEmailResp answer(Player& me, const pb::ReadEmailReq& request) {
     me.store.run("UPDATE mail SET isRead = 1 WHERE id = ?", {ownMail(me, request.emailId).emailId});

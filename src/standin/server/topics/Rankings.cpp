@@ -17,7 +17,8 @@ std::vector<Store::Row> standings(const Player& player, Ranking ranking, int len
         "    ELSE ifnull((SELECT count FROM prop WHERE prop.player = player.id AND prop.id = ?2), 0) END AS value"
         "  FROM player WHERE NOT isNew OR id = ?3),"
         "placed AS (SELECT row_number() OVER (ORDER BY value DESC, id) AS place, * FROM valued) "
-        "SELECT place, placed.id, placed.name, guild.name, value FROM placed LEFT JOIN guild ON guild.id = placed.guild "
+        "SELECT place, placed.id, placed.name, guild.name, value FROM placed LEFT JOIN guild ON guild.id = "
+        "placed.guild "
         "WHERE place <= ?4 OR placed.id = ?3 ORDER BY place",
         {int(ranking), ranking == Ranking::Diamonds ? diamondId : coinId, player.id, length});
 }
@@ -64,7 +65,8 @@ pb::GetGuildRankListResp answer(Player& me, const pb::GetGuildRankListReq&) {
     pb::GetGuildRankListResp reply;
     int place = 0;
     for (const auto& row : me.store.rows(
-             "SELECT guild.id, guild.name, sum(score), sum((SELECT sum(level) FROM card WHERE card.player = player.id)) "
+             "SELECT guild.id, guild.name, sum(score), sum((SELECT sum(level) FROM card WHERE card.player = "
+             "player.id)) "
              "FROM guild JOIN player ON player.guild = guild.id GROUP BY guild.id ORDER BY 3 DESC, 4 DESC, 1")) {
         const pb::GuildRankInfo entry{++place, row.wide(0), row.text(1), row.integer(2), row.integer(3)};
         if (entry.guildId == own) reply.rankInfo = entry;

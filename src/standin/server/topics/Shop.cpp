@@ -16,7 +16,8 @@ std::optional<Reason> obstacleTo(const Player& player, const ShopItem& item) {
     if (soldOnce && player.get(Tally::Purchases, item.id)) return Reason::LimitReached;
     if (soldDaily && player.get(Tally::PurchasesToday, item.id)) return Reason::LimitReached;
     if (item.shelf == Shelf::Event && !player.realm.eventOn) return Reason::EventOver;
-    if (item.shelf == Shelf::Milestones && (player.get(Tally::Offer) != item.id || player.get(Tally::OfferEnd) <= player.realm.now)) {
+    if (item.shelf == Shelf::Milestones &&
+        (player.get(Tally::Offer) != item.id || player.get(Tally::OfferEnd) <= player.realm.now)) {
         return Reason::NotOnSale;
     }
     return std::nullopt;
@@ -84,7 +85,9 @@ pb::GetShopItemInfoResp catalogue(const Player& player) {
     return reply;
 }
 
-pb::GetShopItemInfoResp answer(Player& me, const pb::GetShopItemInfoReq&) { return catalogue(me); }
+pb::GetShopItemInfoResp answer(Player& me, const pb::GetShopItemInfoReq&) {
+    return catalogue(me);
+}
 
 pb::BuyShopItemResp answer(Player& me, const pb::BuyShopItemReq& request) {
     const ShopItem& item = itemOnSale(me, request.mallId);

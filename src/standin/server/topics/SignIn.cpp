@@ -34,12 +34,15 @@ pb::GetPlayerSignInfoResp signInCalendar(const Player& player) {
     int number = 0;
     for (const Item reward : player.tables.rewards.signIn) {
         ++number;
-        reply.signInfoes.push_back({.Day = number, .Status = number <= taken ? 1 : 0, .Rewards = {player.tables.toProp(reward)}});
+        reply.signInfoes.push_back(
+            {.Day = number, .Status = number <= taken ? 1 : 0, .Rewards = {player.tables.toProp(reward)}});
     }
     return reply;
 }
 
-pb::GetPlayerSignInfoResp answer(Player& me, const pb::GetPlayerSignInfoReq&) { return signInCalendar(me); }
+pb::GetPlayerSignInfoResp answer(Player& me, const pb::GetPlayerSignInfoReq&) {
+    return signInCalendar(me);
+}
 
 pb::ReissueSignResp answer(Player& me, const pb::ReissueSignReq&) {
     require(me.get(Tally::SignedIn), Reason::SignInFirst);

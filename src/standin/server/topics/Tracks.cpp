@@ -11,7 +11,9 @@ constexpr int starsPerLevel = 10;
 enum class Track { Normal = 1, Elite = 2 };
 enum class MedalStatus { Claimable, NeedsCard, Claimed, NeedsStars };
 
-Tally claimsOf(Track track) { return track == Track::Normal ? Tally::NormalMedalClaim : Tally::EliteMedalClaim; }
+Tally claimsOf(Track track) {
+    return track == Track::Normal ? Tally::NormalMedalClaim : Tally::EliteMedalClaim;
+}
 
 const Items& rewardsOf(const Tables& tables, Track track, int level) {
     const MedalLevel& row = tables.rewards.medals[level - 1];
