@@ -6,4 +6,8 @@ namespace vexa {
 
 VEXA_COMPONENT(InAppManager);
 
+void InAppManager::onStart() {}
+
+void InAppManager::Purchase(const pb::MallInfo&, Currency) {}
+
 }  // namespace vexa
