@@ -15,7 +15,7 @@ constexpr Vec3 ink(0.1f, 0.09f, 0.15f);
 /// A warm key light from the upper left, a cool fill and a rim light, all fixed to the view.
 Vec3 lightOn(Vec3 normal) {
     const auto facing = [&](Vec3 towards) { return std::max(0.0f, glm::dot(normal, glm::normalize(towards))); };
-    return Vec3(0.56f, 0.56f, 0.66f) + Vec3(0.56f, 0.52f, 0.4f) * facing({-0.3f, 0.7f, -0.75f}) +
+    return Vec3(0.62f, 0.62f, 0.7f) + Vec3(0.56f, 0.52f, 0.4f) * facing({-0.3f, 0.7f, -0.75f}) +
            Vec3(0.16f, 0.2f, 0.26f) * facing({1, 0.3f, 0.3f});
 }
 
@@ -45,26 +45,10 @@ Easel::Easel(const GameObject& figure, Quat view, Detail detail) {
 }
 
 Easel::Frame Easel::tightFrame() const {
-    constexpr int pixels = 128;
-    constexpr float shareCut = 0.012f, margin = 1.17f, wholeMargin = 1.07f;
+    constexpr float margin = 1.06f;
     Bounds bounds;
     for (const Corner& corner : corners_) bounds.include(corner.position);
-    const Frame whole{Vec2(bounds.center()), std::max(bounds.size().x, bounds.size().y) * wholeMargin};
-
-    std::vector<float> xs, ys;
-    const std::vector<Sample> samples = rasterise(whole, pixels);
-    for (int i = 0; i < pixels * pixels; ++i) {
-        if (!samples[i].covered()) continue;
-        xs.push_back(whole.center.x + (float(i % pixels) / pixels - 0.5f) * whole.size);
-        ys.push_back(whole.center.y - (float(i / pixels) / pixels - 0.5f) * whole.size);
-    }
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    const auto cut = std::size_t(float(xs.size()) * shareCut);
-    const Vec2 low(xs[cut], ys.front()), high(xs[xs.size() - 1 - cut], ys[ys.size() - 1 - cut]);
-    const float size = std::max(high.x - low.x, high.y - low.y) * margin;
-    if (size * margin >= whole.size) return whole;
-    return {{(low.x + high.x) / 2, low.y + size * (0.5f - (wholeMargin - 1) / 2)}, size};
+    return {Vec2(bounds.center()), std::max(bounds.size().x, bounds.size().y) * margin};
 }
 
 std::vector<Easel::Sample> Easel::rasterise(Frame frame, int pixels) const {

@@ -21,7 +21,6 @@ public:
     /// Takes the figure as it is posed now, seen along `view`'s forward direction.
     Easel(const GameObject& figure, Quat view, Detail detail = Detail::Near);
 
-    /// Holds the bulk of the figure; the tip of a long spear may be cut off.
     Frame tightFrame() const;
     Bitmap paint(Frame frame, int pixels) const;
 

@@ -28,8 +28,9 @@ void bakePortraits() {
         if (kind == Army::None) continue;
         const GameObject& figure = figureOf(name);
         // Animals and machines are known by their flanks, people by their faces.
-        const bool isPerson = figure.at<ModelRenderer>("Body").model->rig().find("Head") >= 0;
-        const Easel easel(figure, isPerson ? fromEuler(10, 200, 0) : fromEuler(14, 222, 0));
+        const Rig& rig = figure.at<ModelRenderer>("Body").model->rig();
+        const float yaw = rig.find("Head") >= 0 ? 200 : rig.find("Skull") >= 0 ? 232 : 220;
+        const Easel easel(figure, fromEuler(11, yaw, 0));
         easel.paint(easel.tightFrame(), pixels).savePng(fmt::format("{}/{}.png", folder, int(kind)));
     }
 }

@@ -145,9 +145,10 @@ private:
 
     /// The solid before it is sized, and the size.
     std::pair<shapes::Solid, Vec3> basicShape(const Part& part) const {
-        const bool near = detail_ == Detail::Near;
+        constexpr float leastFarBevel = 0.25f;
+        const bool bevelled = part.bevel > (detail_ == Detail::Near ? 0 : leastFarBevel);
         const int sides = sidesOf(part, 8);
-        if (part.box) return {shapes::box(near && part.bevel > 0 ? part.bevel / *part.box : Vec3(0)), *part.box};
+        if (part.box) return {shapes::box(bevelled ? part.bevel / *part.box : Vec3(0)), *part.box};
         if (part.wedge) return {shapes::wedge(), *part.wedge};
         if (part.cylinder) {
             return {shapes::lathe({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, sides, part.arc),
