@@ -32,7 +32,6 @@ TEST_F(UnitTemplates, EachBandAddsSomethingAndFarDetailIsLighter) {
         EXPECT_LT(triangles(Detail::Near, 0), triangles(Detail::Near, 1));
         EXPECT_LT(triangles(Detail::Near, 1), triangles(Detail::Near, 2));
         EXPECT_LT(triangles(Detail::Far, 0), triangles(Detail::Near, 0));
-        printf("%s %d %d far %d %d\n", enumName(kind).data(), triangles(Detail::Near, 0), triangles(Detail::Near, 2), triangles(Detail::Far, 0), triangles(Detail::Far, 2));
     }
 }
 

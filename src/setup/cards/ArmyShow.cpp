@@ -4,7 +4,7 @@
 
 #include "data/records/Army.h"
 #include "engine/animation/Figure.h"
-#include "engine/model/Model.h"
+#include "engine/model/ModelRenderer.h"
 #include "engine/scene/ComponentType.h"
 
 namespace vexa {
@@ -14,7 +14,8 @@ VEXA_COMPONENT(ArmyShow);
 namespace {
 
 constexpr float degreesPerFrame = 0.2f, startingYaw = 150;
-constexpr float stageHeight = 2.7f, stageRadius = 1.6f;
+constexpr float stageHeight = 2.7f, stageRadius = 1.85f;
+constexpr float shadowShare = 0.7f;
 constexpr int firstVeteranLevel = 5;
 
 /// The scale at which the figure stays on the stage all the way round.
@@ -33,6 +34,8 @@ void ArmyShow::onCreate() {
     for (int band = 0; band < Model::bandCount; ++band) {
         GameObject& figure = makeFigure("ArmyPerfab/" + object().name, &object(), band);
         figure.name = fmt::format("Level{}", band + 1);
+        // The whole soft shadow would spill over the plinth.
+        for (ModelRenderer* part : figure.getAllInChildren<ModelRenderer>()) part->shadowRadius *= shadowShare;
         figure.setActive(band == band_);
         levelObj.emplace_back(figure);
     }

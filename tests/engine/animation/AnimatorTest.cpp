@@ -38,7 +38,8 @@ protected:
             +ModelRenderer { model = { rig = { Spine { ArmR { at = 1 0 0; ElbowR { at = 0 -1 0; HandR { at = 0 -1 0; reaches = true } } } } } } }
             +ClipEventLog {}
             Tip { +BoneAttachment { bone = Spine } }
-            +Animator { controller = { )" + controller + " } } }");
+            +Animator { controller = { )" +
+                  controller + " } } }");
         return find<Animator>("Doll");
     }
     static ClipEventLog& heard() { return find<ClipEventLog>("Doll"); }
