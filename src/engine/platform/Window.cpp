@@ -36,7 +36,9 @@ struct VideoDriver {
             const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
             SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started)
             throw FatalError(fmt::format("no display to open a window on ({}); --headless needs none", SDL_GetError()));
     }
     ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

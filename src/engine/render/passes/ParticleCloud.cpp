@@ -22,6 +22,14 @@ void forEachBeat(double first, double period, double from, double to, Visitor vi
         visit(float(first + n * period));
 }
 
+/// A picture stands for a ball, whose front is nearer than its middle. Drawn there, at the same size on screen, it is
+/// not cut off by the ground or hidden in the body that it surrounds.
+void bringForward(Vec3& center, float& radius, const View& view) {
+    const float share = std::max(0.5f, 1 - radius / std::max(glm::distance(center, view.eye), view.nearClip));
+    center = mix(view.eye, center, share);
+    radius *= share;
+}
+
 }  // namespace
 
 ParticleCloud& ParticleCloud::of(ParticleSystem& system) {
@@ -116,9 +124,10 @@ void ParticleCloud::addParticles(const Emitter& emitter, const std::vector<Parti
         Vec3 local = particle.start + particle.velocity * (emitter.drag > 0 ? (1 - pace) / emitter.drag : age);
         if (emitter.orbit != 0) local = aroundAxis(axis::up, emitter.orbit * elapsed) * local;
         const Vec3 fall = axis::up * (-emitter.gravity * age);
-        const Vec3 center = source.apply(local) + fall * (age / 2 * source.scale.y);
-        const float halfWidth = particle.size * keyAt(emitter.growth, progress) * source.scale.x / 2;
+        Vec3 center = source.apply(local) + fall * (age / 2 * source.scale.y);
+        float halfWidth = particle.size * keyAt(emitter.growth, progress) * source.scale.x / 2;
         if (!view.sees(center, halfWidth * (1 + emitter.stretch))) continue;
+        if (emitter.facing == Facing::Camera) bringForward(center, halfWidth, view);
 
         const Vec3 heading = source.rotation * particle.velocity * pace + fall;
         const auto [right, up] = QuadBatch::axes(emitter.facing, view, source.rotation, heading);
