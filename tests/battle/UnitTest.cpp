@@ -8,6 +8,7 @@
 #include "battle/flight/BotCrash.h"
 #include "battle/movement/ChariotMovement.h"
 #include "battle/movement/HorseMovement.h"
+#include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfoSetUp.h"
 #include "battle/unit/DetectTap.h"
 #include "engine/animation/Animator.h"
@@ -52,6 +53,34 @@ TEST_F(Units, InfantryRunsThenWalksThenStrikesAtItsInterval) {
     ASSERT_TRUE(reaches(0, ATTACK, 3));
     EXPECT_NEAR(gameClock().now() - struckAt, unit(0)._timeBetweenAttacks, 0.03f);
     EXPECT_LT(unit(1).m_health, unit(1).health);
+}
+
+TEST_F(Units, ABlowHitsOnceAndIsFinishedOnTheSpot) {
+    stage({{AxeMan, -1.5f}, {Man, 0.5f}, {Man, 40}});
+    makeDummy(1);
+    ASSERT_TRUE(within(5, [&] { return unit(1).m_health < unit(1).health; }));
+    step(3);
+    EXPECT_NEAR(unit(1).health - unit(1).m_health, hub(0).botAttack->damage, 0.1f);
+    kill(1);
+    const Vec3 spot = object(0).position();
+    ASSERT_TRUE(within(1, [&] { return !object(0).require<Animator>().standing(); }));
+    EXPECT_EQ(state(0), RUN);
+    EXPECT_LT(glm::distance(object(0).position(), spot), 0.05f);
+}
+
+// A shooter that stands and misses for ever would never end its fight.
+TEST_F(Units, EveryShooterHitsAStandingManAtEveryDistanceWithinItsReach) {
+    for (const ArmyInspector& kind : harness.levels().Armys) {
+        const float reach = kind.GO->require<BotMovement>().hitDistance;
+        if (reach < 5) continue;
+        for (float distance = 2.6f; distance < reach + 3; distance += 3) {
+            const float half = std::min(distance, reach - 0.1f) / 2;
+            stage({{kind.army, -half}, {Man, half}});
+            makeDummy(1);
+            EXPECT_TRUE(within(15, [&] { return unit(1).m_health < unit(1).health; })) << kind.id << " at " << 2 * half;
+            unit(1).setEnabled(true);
+        }
+    }
 }
 
 TEST_F(Units, AnArcherTurnsToATargetBehindItAndWalksOnWhileATreeHidesIt) {

@@ -7,7 +7,7 @@
 
 namespace vexa {
 
-VEXA_COMPONENT(Gait);
+VEXA_COMPONENT(Gait, halts);
 
 namespace {
 
@@ -27,7 +27,11 @@ void Gait::onEnable() {
 
 void Gait::onFixedUpdate() {
     pace_ = moveTowards(pace_, agent_->enabled() ? glm::length(agent_->velocity()) : 0, maxChangePerStep);
-    for (const auto& animator : animators_) animator->setFloat(paceParameter, pace_);
+    agent_->held = false;
+    for (const auto& animator : animators_) {
+        animator->setFloat(paceParameter, pace_);
+        agent_->held |= halts && animator->standing();
+    }
 }
 
 }  // namespace vexa

@@ -38,6 +38,8 @@ public:
     void play(std::string_view state, float time = 0);
     /// "" without a controller.
     std::string_view stateName() const;
+    /// In a state marked `standing`: moving the object now would make it slide.
+    bool standing() const { return controller && controller->states[state_].standing; }
 
     /// The engine calls this once a frame.
     void advance(float seconds);

@@ -22,7 +22,8 @@ struct StateFields {
     std::vector<Asset<Clip>> clip;
     std::string chooser, speedParameter;
     float speed = 1;
-    VEXA_FIELDS(StateFields, clip, chooser, speedParameter, speed);
+    bool standing = false;
+    VEXA_FIELDS(StateFields, clip, chooser, speedParameter, speed, standing);
 };
 
 bool isState(const Node& node) {
@@ -89,6 +90,7 @@ void readState(const AnimatorController& controller, const Node& node, State& st
     if (fields.clip.empty()) node.fail("a state needs a clip");
     state.clips = fields.clip;
     state.speed = fields.speed;
+    state.standing = fields.standing;
     if (!fields.chooser.empty()) state.chooser = parameterOf(controller, node, fields.chooser);
     if (!fields.speedParameter.empty()) state.speedParameter = parameterOf(controller, node, fields.speedParameter);
 }

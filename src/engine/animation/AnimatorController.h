@@ -38,6 +38,7 @@ struct AnimatorController {
         int chooser = -1;  // The parameter whose value picks the clip.
         float speed = 1;
         int speedParameter = -1;
+        bool standing = false;  // Its clips keep the feet on one spot.
         std::vector<std::shared_ptr<StateBehaviour>> behaviours;
         std::vector<Transition> transitions;  // The first that holds is taken.
     };

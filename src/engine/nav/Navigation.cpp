@@ -19,6 +19,9 @@ constexpr float cornerReach = 0.3f;
 constexpr float settleDistance = 0.25f;
 constexpr float touchGap = 0.1f;
 constexpr float slowestApproach = 0.3f;
+constexpr float speedSideways = 0.2f;
+/// The share of a turn that one step makes at most, which irons out the swerves in a crowd.
+constexpr float turnEasing = 0.15f;
 /// For one that was put down off the graph.
 constexpr float returnSpeed = 4;
 
@@ -34,6 +37,12 @@ float scaledRadius(const PathAgent& agent) {
 Vec2 limited(Vec2 vector, float maxLength) {
     const float size = length(vector);
     return size > maxLength ? vector * (maxLength / size) : vector;
+}
+
+/// An agent turns before it sets off, so that it never runs sideways or backwards.
+float readiness(const PathAgent& agent, Vec2 direction) {
+    if (!agent.enableRotation) return 1;
+    return clamp01(speedSideways + dot(onGround(agent.object().forward()), normalized(direction)));
 }
 
 }  // namespace
@@ -129,15 +138,15 @@ void Navigation::steer(int index) {
 
     const float toGo =
         touching ? 0 : std::max(remaining - std::max(agent.endReachedDistance - settleDistance, 0.0f), 0.0f);
-    float speed = agent.maxSpeed;
+    float speed = agent.held ? 0 : agent.maxSpeed;
     if (remaining < agent.slowdownDistance)
         speed *= std::max(std::sqrt(remaining / agent.slowdownDistance), slowestApproach);
     speed = std::min({speed, std::sqrt(agent.acceleration * toGo), toGo / (2 * stepTime)});
 
     const Vec2 wanted = crowd_.avoid(index, walker.heading * speed, goal, agent.side_);
-    agent.drive_ += limited(wanted - agent.drive_, agent.acceleration * stepTime);
+    agent.drive_ += limited(wanted * readiness(agent, wanted) - agent.drive_, agent.acceleration * stepTime);
     // Faces where it really goes, but keeps its eyes on the path while it is held up.
-    if (agent.maxSpeed > 0) walker.heading = walker.heading * 0.3f + agent.drive_ / agent.maxSpeed;
+    if (agent.maxSpeed > 0) walker.heading = walker.heading * 0.5f + wanted / agent.maxSpeed;
 }
 
 void Navigation::place(int index) {
@@ -159,7 +168,8 @@ void Navigation::place(int index) {
     }
     if (agent.enableRotation && walker.heading != Vec2(0)) {
         const Quat facing = lookRotation({walker.heading.x, 0, walker.heading.y});
-        object.setRotation(rotateTowards(object.rotation(), facing, agent.turnSpeed * stepTime));
+        const Quat eased = slerp(object.rotation(), facing, turnEasing);
+        object.setRotation(rotateTowards(object.rotation(), eased, agent.turnSpeed * stepTime));
     }
 }
 

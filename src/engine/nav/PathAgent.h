@@ -31,6 +31,8 @@ public:
     bool charging = false;
     /// Passes over the crowd. Not cleared by the agent.
     bool airborne = false;
+    /// Does not walk for the moment, but can be pushed. Not cleared by the agent.
+    bool held = false;
     /// Runs before each path search: the last moment to set the destination.
     Action onSearchPath;
 
