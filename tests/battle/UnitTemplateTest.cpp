@@ -44,6 +44,7 @@ TEST_F(UnitTemplates, EachKindHitsSmallAndLargeTargetsFromItsOwnReach) {
             unit(1).setEnabled(false);
             const float health = unit(1).m_health;
             EXPECT_TRUE(within(22, [&] { return unit(1).m_health < health; }));
+            unit(1).setEnabled(true);
         }
     }
 }
