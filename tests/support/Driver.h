@@ -47,6 +47,8 @@ public:
 
     /// Runs before every frame, for instance to let a server answer.
     Action beforeFrame;
+    /// Asked when a wait has run out, for what arrives in real time: true grants it another second.
+    std::function<bool()> worthWaitingOn;
 
     void step(int frames = 1);
     void run(float seconds);

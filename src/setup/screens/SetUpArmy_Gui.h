@@ -57,13 +57,13 @@ public:
     /// Each card's picture, price and lock.
     void showUnitCards(const std::vector<ArmyInspector>& kinds);
 
-private:
     struct Page {
         Toggle& tab;
         CanvasGroup& cards;
     };
-
     std::vector<Page> pages() const;
+
+private:
     void showPage(const Toggle& tab);
 };
 
