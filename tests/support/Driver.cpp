@@ -108,7 +108,8 @@ void Driver::run(float seconds) {
 void Driver::until(const std::function<bool()>& condition, float seconds, std::string_view what) {
     int extensions = 20;
     for (long left = std::lround(seconds / Engine::frameLength); !condition(); --left) {
-        if (left <= 0 && extensions-- > 0 && worthWaitingOn && worthWaitingOn()) left = std::lround(1 / Engine::frameLength);
+        if (left <= 0 && extensions-- > 0 && worthWaitingOn && worthWaitingOn())
+            left = std::lround(1 / Engine::frameLength);
         if (left > 0) {
             step();
             continue;

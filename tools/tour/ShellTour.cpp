@@ -39,7 +39,8 @@ VEXA_TOUR_LEG(login) {
 
 VEXA_TOUR_LEG(sandbox) {
     Player& player = tour.launch();
-    for (int kind = int(Army::Man); kind <= int(Army::Giant); ++kind) player.server().setCardLevel(player.id(), kind, 1 + kind % 7);
+    for (int kind = int(Army::Man); kind <= int(Army::Giant); ++kind)
+        player.server().setCardLevel(player.id(), kind, 1 + kind % 7);
     player.logIn();
     uiHub().settings_Gui->Show();
     player.step();
@@ -49,8 +50,9 @@ VEXA_TOUR_LEG(sandbox) {
     uiHub().level_Manager->gameMode = GameMode::Custom;
     uiHub().OpenSetUpArmy();
     player.settle();
-    const std::pair<Army, float> ranks[] = {{Army::Catapult, -30}, {Army::Archer, -22}, {Army::ShieldMan, -12}, {Army::Knight, 22},
-                                            {Army::Musketeer, 28}, {Army::Berseker, 15}, {Army::SpearMan, 11}, {Army::Guard, -16}};
+    const std::pair<Army, float> ranks[] = {{Army::Catapult, -30}, {Army::Archer, -22},   {Army::ShieldMan, -12},
+                                            {Army::Knight, 22},    {Army::Musketeer, 28}, {Army::Berseker, 15},
+                                            {Army::SpearMan, 11},  {Army::Guard, -16}};
     for (const auto& [kind, x] : ranks) {
         player.chooseUnit(kind);
         for (int z = -12; z <= 14; z += kind == Army::Catapult ? 12 : 3) player.tapGround(x, float(z));

@@ -35,7 +35,7 @@ private:
 
 }  // namespace vexa
 
-#define VEXA_TOUR_LEG(name)                                                                       \
-    static void name##Leg(::vexa::Tour& tour);                                                    \
-    [[maybe_unused]] static const bool name##Known = ::vexa::Tour::legs().emplace(#name, name##Leg).second;     \
+#define VEXA_TOUR_LEG(name)                                                                                 \
+    static void name##Leg(::vexa::Tour& tour);                                                              \
+    [[maybe_unused]] static const bool name##Known = ::vexa::Tour::legs().emplace(#name, name##Leg).second; \
     static void name##Leg(::vexa::Tour& tour)

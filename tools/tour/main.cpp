@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     CLI::App app("Plays through every screen against the stand-in server and saves a picture of each.", "vexa-tour");
     app.failure_message(CLI::FailureMessage::help);
     app.add_option("--out", folder, "The folder for the pictures and the log")->required();
-    app.add_option("--size", size, "The screen's size, as WxH")->capture_default_str()->check([](const std::string& text) {
-        return vexa::parseScreenSize(text) ? "" : "expected WxH";
-    });
+    app.add_option("--size", size, "The screen's size, as WxH")
+        ->capture_default_str()
+        ->check([](const std::string& text) { return vexa::parseScreenSize(text) ? "" : "expected WxH"; });
     app.add_option("legs", chosen, "Only these legs")->check(CLI::IsMember(known));
     CLI11_PARSE(app, argc, argv);
 
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         vexa::log::open(folder + "/tour.log", false);
         bool allPlayed = true;
-        for (const std::string& name : chosen.empty() ? known : chosen) allPlayed &= play(name, folder, *vexa::parseScreenSize(size));
+        for (const std::string& name : chosen.empty() ? known : chosen)
+            allPlayed &= play(name, folder, *vexa::parseScreenSize(size));
         return allPlayed ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vexa-tour: {}\n", error.what());

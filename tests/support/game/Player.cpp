@@ -75,7 +75,9 @@ void Player::settle() {
     // Long enough for a message that is queued to meet a physics step, and for the host to answer.
     constexpr int quietFrames = 4;
     int quiet = 0;
-    const auto busy = [] { return client() && (client()->awaitsReply() || client()->waitForMessage(0) || uiHub().animation_Gui->isShown()); };
+    const auto busy = [] {
+        return client() && (client()->awaitsReply() || client()->waitForMessage(0) || uiHub().animation_Gui->isShown());
+    };
     until([&] { return (quiet = busy() ? 0 : quiet + 1) > quietFrames; }, 20, "the game to come to rest");
 }
 
