@@ -3,6 +3,7 @@
 #include <set>
 
 #include "standin/server/ServerTest.h"
+#include "support/TempFolder.h"
 
 namespace vexa::server {
 namespace {
@@ -156,6 +157,19 @@ TEST_F(Match, ALeaverInAnyPhaseNeverLeavesTheOtherStuck) {
         EXPECT_EQ(bob.await<GameSettleReportBDC>().playerSettleInfo.fightScore, ++matches * tables().match.winScore);
         EXPECT_EQ(bob.ask(GetPlayerInfoReq{leaver.id}).playerInfo.battleScore<100, stepsBeforeLeaving> 0);
     }
+}
+
+TEST_F(Match, StoppingTheServerIsNobodysDefeat) {
+    const TempFolder folder;
+    std::optional<StandInServer> stopped(ServerSettings{.dataDir = folder.path()});
+    TestClient cat(stopped->port(), "cat");
+    cat.ask(EnterRoomReq{1});
+    stopped->advance(10 * second);
+    stopped->advance(2 * second);
+    cat.await<GameStartCountDownBDC>();
+    stopped.emplace(ServerSettings{.dataDir = folder.path()});
+    TestClient again(stopped->port(), "cat");
+    EXPECT_EQ(statisticsOf(again).battleTotalCount, 0);
 }
 
 TEST_F(Match, APlayerIsNeverPairedWithThemselvesOrWithOneWhoCancelled) {

@@ -120,6 +120,11 @@ void Service::linkClosed(LinkId link) {
     if (realm_.owners.contains(link)) transactOrLog([&](Realm& realm) { logOut(realm, link); });
 }
 
+void Service::shutDown() {
+    realm_.rooms.clear();
+    for (const auto& [link, player] : std::map(realm_.owners)) linkClosed(link);
+}
+
 void Service::tick() {
     if (!realm_.rooms.empty()) transactOrLog(updateMatches);
     const int today = dayOf(clock());

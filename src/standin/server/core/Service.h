@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "standin/server/core/Realm.h"
 #include "standin/server/core/Refusal.h"
@@ -21,6 +22,8 @@ public:
     /// Answers one request, whatever the bytes are.
     void receive(LinkId link, std::string_view payload);
     void linkClosed(LinkId link);
+    /// Logs everybody out. The matches under way count for nobody.
+    void shutDown();
     /// Does what has fallen due: the matches' deadlines and the turn of the day.
     void tick();
     void stopClockAt(Time time);

@@ -54,7 +54,7 @@ public:
     ~Loop() {
         io_.stop();
         thread_.join();
-        for (const auto& [id, link] : links_) service_.linkClosed(id);
+        service_.shutDown();
     }
 
     int port() const { return port_; }

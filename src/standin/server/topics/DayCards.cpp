@@ -18,7 +18,8 @@ int openSlots(const Player& player) {
     return int(std::min(free + player.get(Tally::SlotsUnlocked), std::ssize(slots)));
 }
 
-/// One kind for each open slot, each different while the quality has kinds left.
+/// One kind for each open slot. The slots of a quality take its kinds in a row, and a refresh moves on to the next
+/// ones.
 std::vector<int> kindsOnOffer(const Player& player) {
     Random random(player.id);
     random.seed(random.next() + dayOf(player.realm.now));
