@@ -7,6 +7,7 @@ namespace vexa {
 
 class Email_Gui : public CanvasHolder {
 public:
+    void Open() {}
     void Close() {}
 };
 

@@ -5,6 +5,9 @@
 
 namespace vexa {
 
-class MedalManager : public Component {};
+class MedalManager : public Component {
+public:
+    static int getRemainDay() { return 0; }
+};
 
 }  // namespace vexa

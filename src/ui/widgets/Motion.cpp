@@ -1,0 +1,33 @@
+#include "ui/widgets/Motion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/Clock.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Tween.h"
+
+namespace vexa {
+
+VEXA_COMPONENT(Motion, spin, throb, period, pop, popFrom, delay);
+
+void Motion::onEnable() {
+    age_ = 0;
+    apply();
+}
+
+void Motion::onUpdate() {
+    age_ += gameClock().realDelta();
+    apply();
+}
+
+void Motion::apply() {
+    const float popped = pop > 0 ? std::clamp((age_ - delay) / pop, 0.f, 1.f) : 1;
+    const float swing = throb * std::sin(2 * std::numbers::pi_v<float> * age_ / period);
+    object().setLocalScale(Vec3(std::lerp(popFrom, 1.f, applyEase(Ease::OutBack, popped)) * (1 + swing)));
+    if (spin != 0) object().setLocalEuler({0, 0, spin * age_});
+}
+
+}  // namespace vexa

@@ -1,0 +1,26 @@
+// A little life for a picture or a panel, set in content: it may spin, throb, and pop in whenever it is shown.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vexa {
+
+class Motion : public Component {
+public:
+    /// Degrees a second.
+    float spin = 0;
+    /// The share by which the scale swings, and the seconds of one swing.
+    float throb = 0, period = 1.6f;
+    /// The seconds in which it springs from `popFrom` to its full size, after `delay`.
+    float pop = 0, popFrom = 0.8f, delay = 0;
+
+    void onEnable() override;
+    void onUpdate() override;
+
+private:
+    void apply();
+
+    float age_ = 0;
+};
+
+}  // namespace vexa
