@@ -4,13 +4,13 @@
 #include "battle/projectiles/ShotArc.h"
 #include "battle/skills/BotSkill.h"
 #include "battle/skills/SkillEffectManager.h"
+#include "battle/unit/AllReferencesManager.h"
 #include "battle/unit/BotMovement.h"
 #include "battle/weapons/Strikes.h"
 #include "data/records/Army.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Tween.h"
-#include "engine/scene/World.h"
 
 namespace vexa {
 
@@ -30,6 +30,17 @@ constexpr int blastCapacity = 15;
 
 bool isKind(const BotSkill* skills, Army kind) {
     return skills && skills->ArmyEnum == kind;
+}
+
+void stopEffect(const GameObject& where, SkillEffect effect) {
+    if (SkillEffectManager* effects = AllReferencesManager::SKILL_EFFECT_MANAGER) effects->stop(where, effect);
+}
+
+/// Afresh, even if the pooled object still shows it from its last flight.
+void showEffect(GameObject& where, SkillEffect effect) {
+    stopEffect(where, effect);
+    if (SkillEffectManager* effects = AllReferencesManager::SKILL_EFFECT_MANAGER)
+        effects->play(where, effect, effectTime);
 }
 
 }  // namespace
@@ -58,9 +69,8 @@ void Bullet_Cannon::Begin() {
     if (arc_) arc_->begin(target);
 
     if (!isCannon) return;
-    GameObject& looks = arc_ ? arc_->object() : object();
-    if (isKind(shooterSkills_, Army::Catapult)) showEffect(looks, SkillEffect::Bullet_Catapult_fire);
-    if (isKind(shooterSkills_, Army::Trebuchet)) showEffect(looks, SkillEffect::Bullet_Catapult_fire2);
+    if (isKind(shooterSkills_, Army::Catapult)) showEffect(looks(), SkillEffect::Bullet_Catapult_fire);
+    if (isKind(shooterSkills_, Army::Trebuchet)) showEffect(looks(), SkillEffect::Bullet_Catapult_fire2);
 }
 
 void Bullet_Cannon::onUpdate() {
@@ -85,6 +95,7 @@ void Bullet_Cannon::onCollisionEnter(Collider& other) {
 void Bullet_Cannon::skillBlast() {
     ResetEverything();
     const bool catapult = isKind(shooterSkills_, Army::Catapult);
+    stopEffect(looks(), catapult ? SkillEffect::Bullet_Catapult_fire : SkillEffect::Bullet_Catapult_fire2);
     showEffect(object(), catapult ? SkillEffect::FireStone_Explosion : SkillEffect::FireStone_Explosion2);
     const Blast blast{object().position(), catapult ? catapultBlastRadius : blastRadius,
                       isPlayer ? bot2Layer : bot1Layer, blastCapacity};
@@ -108,10 +119,8 @@ void Bullet_Cannon::setExtraGravity(bool on) {
     if (extraGravity_) extraGravity_->setEnabled(on);
 }
 
-void Bullet_Cannon::showEffect(GameObject& where, SkillEffect effect) {
-    static Ref<SkillEffectManager> effManager;
-    if (!effManager) effManager = world().findWithTag<SkillEffectManager>("SkillEffectManager");
-    if (effManager) effManager->play(where, effect, effectTime);
+GameObject& Bullet_Cannon::looks() const {
+    return arc_ ? arc_->object() : object();
 }
 
 }  // namespace vexa

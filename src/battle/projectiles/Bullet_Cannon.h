@@ -3,7 +3,6 @@
 #pragma once
 
 #include "battle/projectiles/Projectile.h"
-#include "battle/skills/SkillEffect.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 
@@ -33,7 +32,7 @@ private:
     void Stop() override;
     void skillBlast();
     void setExtraGravity(bool on);
-    static void showEffect(GameObject& where, SkillEffect effect);
+    GameObject& looks() const;
 
     Ref<Rigidbody> thisRB;
     Ref<CustomGravity> extraGravity_;

@@ -13,8 +13,10 @@ constexpr float sight = 1.0f;
 constexpr float brakingGap = 0.25f;
 /// A walker pushes through those that are this many times lighter.
 constexpr float bargingRatio = 2.5f;
+/// How much those whom it pushes slow it down.
+constexpr float bargingDrag = 3;
 constexpr float swerve = 1.4f;
-constexpr int separationRounds = 3;
+constexpr int separationRounds = 5;
 /// Deep overlaps, as after a landing, are eased out instead of flinging anyone away.
 constexpr float largestPush = 0.15f;
 
@@ -33,6 +35,16 @@ Vec2 rightOf(Vec2 direction) {
 bool standsOn(const Crowd::Member& member, Vec2 point) {
     const Vec2 offset = point - member.position;
     return dot(offset, offset) < member.radius * member.radius;
+}
+
+bool barges(const Crowd::Member& member, const Crowd::Member& other) {
+    return other.movable && member.weight >= other.weight * bargingRatio;
+}
+
+/// Like a ship's bow, a barging member turns a push ahead into one to the side, or it would pile up a whole army.
+Vec2 aside(const Crowd::Member& barger, Vec2 push) {
+    const Vec2 ahead = normalized(barger.velocity);
+    return rightOf(ahead) * std::copysign(std::max(dot(push, ahead), 0.0f), dot(push, rightOf(ahead)));
 }
 
 /// Sorts values into buckets: those of bucket b end up in `sorted`, from `first[b]` up to `first[b + 1]`.
@@ -94,20 +106,24 @@ bool Crowd::touchesOwnerOf(int index, Vec2 point, float slack) const {
 }
 
 Vec2 Crowd::avoid(int index, Vec2 wanted, Vec2 goal, float& side) const {
-    const Member& self = members[index];
     const float speed = length(wanted);
     if (speed == 0) return wanted;
-    const Vec2 ahead = wanted / speed, right = rightOf(ahead);
-    const auto yieldsTo = [&](const Member& other) {
-        return !other.movable || other.weight * bargingRatio > self.weight;
-    };
+    const Vec2 ahead = wanted / speed;
+    const float blockage = findBlockage(index, wanted, goal, side);
+    return brake(index, normalized(ahead + rightOf(ahead) * (side * swerve * blockage)) * speed);
+}
 
+float Crowd::findBlockage(int index, Vec2 wanted, Vec2 goal, float& side) const {
+    const Member& self = members[index];
+    const float speed = length(wanted);
+    const Vec2 ahead = wanted / speed;
     float blockage = 0, crowdingOnRight = 0;
     for (const int neighbour : neighboursOf(index)) {
         const Member& other = members[neighbour];
         const Vec2 offset = other.position - self.position;
-        const float room = self.radius + other.radius, across = dot(offset, right);
-        if (dot(offset, ahead) <= 0 || std::abs(across) >= room || !yieldsTo(other) || standsOn(other, goal)) continue;
+        const float room = self.radius + other.radius, across = dot(offset, rightOf(ahead));
+        if (dot(offset, ahead) <= 0 || std::abs(across) >= room || barges(self, other) || standsOn(other, goal))
+            continue;
         const float urgency =
             clamp01(1 - (length(offset) - room) / sight) * clamp01(1 - dot(other.velocity, ahead) / speed);
         blockage = std::max(blockage, urgency * std::sqrt(1 - std::abs(across) / room));
@@ -119,18 +135,27 @@ Vec2 Crowd::avoid(int index, Vec2 wanted, Vec2 goal, float& side) const {
     } else if (side == 0) {
         side = crowdingOnRight > 0 ? -1 : 1;
     }
-    Vec2 velocity = normalized(ahead + right * (side * swerve * blockage)) * speed;
+    return blockage;
+}
 
+Vec2 Crowd::brake(int index, Vec2 velocity) const {
+    const Member& self = members[index];
+    const float speed = length(velocity);
+    float load = 0;
     for (const int neighbour : neighboursOf(index)) {
         const Member& other = members[neighbour];
         const Vec2 offset = other.position - self.position;
         const float apart = length(offset), gap = apart - self.radius - other.radius;
-        if (gap > brakingGap || apart == 0 || !yieldsTo(other)) continue;
+        if (gap > brakingGap || apart == 0) continue;
         const Vec2 towards = offset / apart;
-        const float allowed = std::max(dot(other.velocity, towards), 0.0f) + speed * clamp01(gap / brakingGap);
-        velocity -= towards * std::max(dot(velocity, towards) - allowed, 0.0f);
+        if (barges(self, other)) {
+            load += other.weight * clamp01(dot(velocity, towards) / speed) * clamp01(1 - gap / brakingGap);
+        } else {
+            const float allowed = std::max(dot(other.velocity, towards), 0.0f) + speed * clamp01(gap / brakingGap);
+            velocity -= towards * std::max(dot(velocity, towards) - allowed, 0.0f);
+        }
     }
-    return velocity;
+    return velocity * (self.weight / (self.weight + load * bargingDrag));
 }
 
 void Crowd::separate() {
@@ -145,6 +170,8 @@ void Crowd::separate() {
             const float shareOfA = !a.movable ? 0 : !b.movable ? 1 : b.weight / (a.weight + b.weight);
             a.position -= push * shareOfA;
             b.position += push * (1 - shareOfA);
+            if (barges(a, b)) b.position += aside(a, push);
+            if (barges(b, a)) a.position += aside(b, -push);
         }
     }
 }

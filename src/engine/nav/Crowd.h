@@ -42,6 +42,9 @@ private:
 
     std::span<const int> neighboursOf(int index) const;
     void findPairs();
+    /// From 0 for a free way to 1 for someone standing right in front.
+    float findBlockage(int index, Vec2 wanted, Vec2 goal, float& side) const;
+    Vec2 brake(int index, Vec2 velocity) const;
 
     std::vector<Pair> pairs_;
     std::vector<int> neighbours_, firstNeighbour_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/RagdollWorld.h"
 #include "engine/scene/Clock.h"
@@ -22,6 +23,8 @@ constexpr float twistShare = 0.4f;
 constexpr float fastestLaunch = 14;
 /// Radians a second for each unit of sideways speed: a blow from the side knocks the body over.
 constexpr float tumble = 0.9f;
+/// Radians a second. Without it a heavy beast would stay dead on its four legs.
+constexpr float keelOver = 3;
 
 float volumeOf(Vec3 size) {
     return size.x * size.y * size.z;
@@ -82,6 +85,7 @@ void Ragdoll::fallFrom(const ModelRenderer& living) {
         if (ownLimb[i] > 0) join(rig, int(i), place.scale);
     }
 
+    launch(Vec3(0), place.rotation * axis::forward * (looksRandom().value() < 0.5f ? -keelOver : keelOver));
     object().setPosition({place.position.x, 0, place.position.z});
     object().setLocalScale(place.scale);
     object().require<ModelRenderer>().poseSource = this;
@@ -139,7 +143,10 @@ void Ragdoll::addImpulse(Vec3 impulse) {
     float wholeMass = 0;
     for (const Limb& limb : limbs_) wholeMass += limb.body->getMass();
     const Vec3 velocity = normalized(impulse) * std::min(length(impulse) / wholeMass, fastestLaunch);
-    const Vec3 spin = cross(axis::up, velocity) * tumble;
+    launch(velocity, cross(axis::up, velocity) * tumble);
+}
+
+void Ragdoll::launch(Vec3 velocity, Vec3 spin) {
     for (Limb& limb : limbs_) {
         const Vec3 lever = limb.current.position - limbs_[0].current.position;
         limb.body->setLinearVelocity(limb.body->getLinearVelocity() + toBullet(velocity + cross(spin, lever)));

@@ -42,6 +42,7 @@ private:
     void addLimb(const Transform& bone, Vec3 center, Vec3 size);
     void makeSolid();
     void join(const Rig& rig, int bone, Vec3 scale);
+    void launch(Vec3 velocity, Vec3 spin);
     void afterStep();
     void stiffen();
 

@@ -15,7 +15,6 @@ struct Extent {
         return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
                min.y <= other.max.y && max.y >= other.min.y;
     }
-    Extent grown(float margin) const { return {min - margin, max + margin}; }
     /// What these bounds cover on their way along `motion`.
     Extent swept(Vec3 motion) const { return {glm::min(min, min + motion), glm::max(max, max + motion)}; }
 };

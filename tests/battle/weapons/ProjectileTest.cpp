@@ -135,6 +135,25 @@ TEST_F(ProjectileTest, OnlyThePiercingSpearGoesThroughARank) {
     }
 }
 
+TEST_F(ProjectileTest, EveryKindsLauncherHitsAStandingSoldierAcrossItsReach) {
+    for (const auto& [name, kind] : enumerators(Army{})) {
+        if (!resources::hasDocument(fmt::format("ArmyPerfab/{}", name))) continue;
+        if (!world().loadTemplate(fmt::format("ArmyPerfab/{}", name)).getInChildren<WeaponRanged>()) continue;
+        lineUp({{kind, -30}, {Army::Man, 30}});
+        auto& weapon = *object(0).getInChildren<WeaponRanged>();
+        weapon.damage = damage;
+        const float reach = unit(0).isMelee ? 3.2f : unit(0).hitDistance, nearest = std::min(reach, 5.0f);
+        for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            const float range = mix(nearest, reach, share);
+            object(1).setPosition({-30 + range, 0, 0});
+            unit(1).ResetHealth();
+            weapon.Attack(object(1));
+            run(3);
+            EXPECT_GT(hitsOn(1), 0) << name << " at " << range;
+        }
+    }
+}
+
 TEST_F(ProjectileTest, PoolServesTheNearestVariantGrowsByOneAndKeepsWorldSize) {
     auto& pool =
         make("scale = 2; +BasicPoolManager { item_level1 = battle/shots.Arrow; item_level2 = battle/shots.Bolt }")
@@ -165,6 +184,13 @@ TEST_F(ProjectileTest, MenuCharactersLooseHarmlessShotsWithoutABattle) {
         EXPECT_EQ(shots()[0]->speed, speed);
         EXPECT_EQ(shots()[0]->damage, 0);
         run(2.1f);
+    }
+}
+
+TEST_F(ProjectileTest, MenuFightersMakeEachOtherFlinch) {
+    const GameObject& characters = instantiate(world().loadTemplate("menu.Characters"));
+    for (const char* name : {"ShieldMan", "AxeMan"}) {
+        EXPECT_TRUE(within(15, [&] { return characters.at<Animator>(name).stateName() == "Flinch"; })) << name;
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(WeaponTest, SalvoEmptiesItsRackOutlivesTheShooterAndReloads) {
     lineUp({{Army::Man, -20}, {Army::Man, 20}});
     WeaponRanged& rack = launcher(
         "rangedWeaponType = HWACHA; hasMultiStartTransforms = true; multiProjectileStartTransforms = [@A, @B, @C]; "
-        "maxSpeed = 20");
+        "shouldRotate = true");
     rack.Reload();
     rack.Attack(object(1));
     EXPECT_EQ(shots().size(), 1u);

@@ -122,6 +122,25 @@ TEST_F(PathAgentTest, WalksRoundSceneryFromAnywhereAndClampsItsDestination) {
     }
 }
 
+TEST_F(PathAgentTest, EveryBakedBattlefieldCanBeCrossed) {
+    for (const auto& field : resources::document("settings/paths").at("scenes").as<std::vector<std::string>>()) {
+        loadScene("");
+        loadPathGraph(resources::read("ADate/" + field + ".bytes"));
+        Random random(9);
+        std::vector<PathAgent*> agents;
+        for (int i = 0; i < 300; ++i) {
+            const float side = i % 2 ? 1 : -1;
+            agents.push_back(&addAgent({side * random.range(0.0f, 50.0f), 0, random.range(-30.0f, 30.0f)}));
+            agents.back()->airborne = true;
+            agents.back()->setDestination({-side * random.range(0.0f, 70.0f), 0, random.range(-45.0f, 45.0f)});
+        }
+        run(28);
+        for (const PathAgent* agent : agents) {
+            EXPECT_TRUE(agent->reachedEndOfPath()) << field << " at " << at(*agent).x << ", " << at(*agent).z;
+        }
+    }
+}
+
 TEST_F(PathAgentTest, DamagedGraphIsRefused) {
     std::string bytes = bakePathGraph({}, {});
     EXPECT_THROW(loadPathGraph(""), Error);
