@@ -2,6 +2,7 @@
 
 #include "battle/StagedBattle.h"
 #include "battle/flight/BotFly.h"
+#include "engine/platform/Window.h"
 #include "harness/Ranks.h"
 
 namespace vexa {
@@ -203,6 +204,21 @@ TEST_F(Determinism, ABattleDependsOnItsRosterAndSeedAlone) {
     EXPECT_EQ(harness.report().checksum, first.checksum) << "with another set-up";
 
     EXPECT_NE(harness.run(everyKind(levels, 8)).checksum, first.checksum);
+}
+
+TEST_F(Determinism, DrawingChangesNothing) {
+    Fight fight = everyKind(harness.levels(), 7);
+    fight.maxSeconds = 10;
+    const std::uint64_t undrawn = harness.run(fight).checksum;
+
+    engine().screenSize = {160, 90};
+    Window window({.offscreen = true});
+    harness.place(fight);
+    harness.begin();
+    for (int frame = 0; harness.step(); ++frame) {
+        if (frame % 13 == 0) window.draw();
+    }
+    EXPECT_EQ(harness.report().checksum, undrawn);
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ constexpr float degreesPerRatePoint = 0.05f;
 
 bool sceneryComesFirst(const Ray& ray) {
     static const LayerMask scenery = LayerMask::of({"Obstacles", "tree"});
-    // Most lines pass no scenery at all, and finding that out is far cheaper than a cast through the crowd.
-    const auto obstacle = physics::raycast(ray, sightLength, scenery);
-    return obstacle && !physics::raycast(ray, obstacle->distance, ~scenery);
+    const auto hit = physics::raycast(ray, sightLength);
+    return hit && scenery.contains(hit->collider->object().layer());
 }
 
 }  // namespace
