@@ -60,7 +60,10 @@ TEST_F(HubJourney, TheDialogPagesRewardsAndRunsEachActionOnce) {
 
     std::vector<pb::Prop> props(6, {.Id = 10001, .Num = 5});
     props.push_back({.Id = 7});
-    dialog.OpenRewardMessage(props, [&] { dialog.OpenYesNoMessage("再来？", [&] { ++runs; }, [&] { runs += 10; }); });
+    dialog.OpenRewardMessage(props, [&] {
+        dialog.OpenYesNoMessage(
+            "再来？", [&] { ++runs; }, [&] { runs += 10; });
+    });
     player.step();
     EXPECT_THAT(player.texts(dialog.UpBox), ElementsAre("金币 5", "金币 5", "金币 5"));
     player.confirm();

@@ -58,7 +58,8 @@ private:
         const std::lock_guard lock(mutex_);
         text_ += line;
         int id = 0;
-        if (std::sscanf(std::string(line).c_str(), "{\"protocolId\":%d", &id) == 1 && line.find("Req\":") != line.npos) requests_.push_back(id);
+        if (std::sscanf(std::string(line).c_str(), "{\"protocolId\":%d", &id) == 1 && line.find("Req\":") != line.npos)
+            requests_.push_back(id);
     }};
 };
 
@@ -166,7 +167,8 @@ TEST_F(LoginJourney, MinorsAreStoppedByTheDailyLimitAndAtElevenAtNight) {
 
 TEST_F(LoginJourney, AnUpdateIsInstalledOnlyAfterAGoodDownload) {
     const std::string package = folder.path() + "/new.apk";
-    for (const std::string path : {"/missing.apk", "file:///etc/passwd", "http://127.0.0.1:99999999999/x", "/game.apk"}) {
+    for (const std::string path :
+         {"/missing.apk", "file:///etc/passwd", "http://127.0.0.1:99999999999/x", "/game.apk"}) {
         SCOPED_TRACE(path);
         Player& player = launch({.dataDir = folder.path()});
         const std::string good = player.server().serveFile("/game.apk", std::string(300'000, 'v'));
@@ -227,14 +229,16 @@ TEST(CommandLine, ReadsOptionsAndRefusesNonsense) {
         return exitCode;
     };
     Settings settings;
-    ASSERT_FALSE(parse({"--size", "1024x768", "--server", "host", "--port", "7", "--store", "IOS", "--balance"}, settings));
+    ASSERT_FALSE(
+        parse({"--size", "1024x768", "--server", "host", "--port", "7", "--store", "IOS", "--balance"}, settings));
     EXPECT_EQ(settings.size, Vec2(1024, 768));
     EXPECT_EQ(settings.link.httpUrl("/x"), "http://host:10300/x");
     EXPECT_EQ(settings.store, App_Stores::IOS);
     EXPECT_EQ(settings.mode, StartMode::Balance);
 
-    const std::vector<const char*> refused[] = {{"--fly"}, {"--size", "12"}, {"--size", "0x0"}, {"--port", "7"}, {"--key", "short"},
-                                                {"--store", "Corner"}, {"--profile", "--balance"}};
+    const std::vector<const char*> refused[] = {
+        {"--fly"},          {"--size", "12"},      {"--size", "0x0"},         {"--port", "7"},
+        {"--key", "short"}, {"--store", "Corner"}, {"--profile", "--balance"}};
     for (const auto& arguments : refused) EXPECT_EQ(parse(arguments, settings), 2) << arguments[0];
 }
 
