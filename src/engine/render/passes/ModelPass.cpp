@@ -49,7 +49,9 @@ void main() {
     vec3 point = position * boneRows(instance);
     float level = data[instance].w;
     point.xz -= towardsSun.xz * (max(point.y - level, 0.0) / towardsSun.y);
-    gl_Position = project(vec3(point.x, level, point.z));
+    // The shadow of what has sunk goes under the ground with it.
+    float sunk = min(point.y - level + 0.15, 0.0);
+    gl_Position = project(vec3(point.x, level + sunk, point.z));
 }
 )";
 
