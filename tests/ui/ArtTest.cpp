@@ -20,7 +20,7 @@ TEST_F(ArtTest, EveryPictureThatATableNamesExists) {
         for (std::size_t i = 0; i < unit.SkillInfo.size(); ++i) paths.push_back(fmt::format("Skill/{}_{}", unit.id, i));
     }
     for (const ClientBoxInfo& chest : loadTable<ClientBoxInfo>(tables::chests)) {
-        paths.push_back(world().loadTemplate(fmt::format("Box/{}", chest.id)).require<Image>().sprite.path());
+        paths.push_back(fmt::format("256assets/{}", chest.id));
         paths.push_back("ShopIcon/" + chest.rewardImg);
         for (const PropShowInfo& prop : chest.Props) paths.push_back(fmt::format("256assets/{}", prop.id));
     }

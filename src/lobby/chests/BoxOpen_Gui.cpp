@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "data/records/PropIds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "net/protocol/LobbyRecords.h"
@@ -26,6 +28,9 @@ constexpr int lastPlainPropId = 40000;
 
 // The cards wait for the lid, then rise out of the chest.
 constexpr float revealDelay = 0.7f, revealTime = 0.5f, revealRise = 500;
+// More cards than fit a row are shown smaller, in two.
+constexpr int cardsInRow = 8;
+constexpr float twoRowScale = 0.7f;
 
 }  // namespace
 
@@ -81,6 +86,9 @@ void BoxOpen_Gui::OpenTenBox() {
 
 void BoxOpen_Gui::placeChest() {
     Box->destroyChildren();
+    GoldLight->setActive(false);  // It swells anew whenever it is shown.
+    GoldLight->setActive(true);
+    object().require<AudioSource>().play();
     title->text = GameName::GetPropName(boxid);
     if (!isTreasureId(boxid)) {
         log::warning("Chest {} has no model", boxid);
@@ -97,10 +105,14 @@ void BoxOpen_Gui::addCard(const pb::Prop& prop, int index) {
     card.at<Text>("GiftInfo").text = fmt::format("{}X{}", GameName::GetPropName(prop.Id), *prop.Num);
 }
 
-void BoxOpen_Gui::revealCards(int) {
+void BoxOpen_Gui::revealCards(int count) {
     GameObject& group = GiftGroup->object();
-    const auto rise = [this, &group](float progress) {
-        group.setLocalScale(Vec3(applyEase(Ease::OutQuad, progress)));
+    const int columns = count <= cardsInRow ? count : (count + 1) / 2;
+    const float scale = count <= cardsInRow ? 1 : std::min(twoRowScale, float(cardsInRow) / float(columns));
+    group.require<GridLayout>().columns = columns;
+
+    const auto rise = [this, &group, scale](float progress) {
+        group.setLocalScale(Vec3(scale * applyEase(Ease::OutQuad, progress)));
         GiftGroup->moveTo(repos - Vec2(0, revealRise * (1 - applyEase(Ease::OutSine, progress))));
     };
     killTweens(group);
