@@ -100,6 +100,22 @@ TEST_F(Units, AnArcherTurnsToATargetBehindItAndWalksOnWhileATreeHidesIt) {
         << "the target stands before it";
 }
 
+TEST_F(Units, TurnablePartsAimInPlaceOfTheBodyUntilTheReset) {
+    stage({{MageTower, -5}, {Man, 5, 10}});
+    makeDummy(1);
+    GameObject &turret = world().create("Turret", &object(0)), &swivel = world().create("Swivel", &object(0));
+    hub(0).rotateTransform = turret;
+    hub(0).secondaryRotateTransforms = {swivel};
+    run(1);
+    EXPECT_NEAR(turret.euler().y, 45, 0.1f);
+    EXPECT_GT(object(0).euler().y, 80);
+    EXPECT_EQ(swivel.localRotation(), noRotation);
+    for (int i = 0; i < 20; ++i) hub(0).movementDriver->RotateToTarget(object(1).position(), false);
+    EXPECT_NEAR(swivel.euler().y, 45, 0.1f);
+    gc.ResetEverything();
+    EXPECT_EQ(std::pair(turret.localRotation(), swivel.localRotation()), std::pair(noRotation, noRotation));
+}
+
 TEST_F(Units, CavalryBreaksThroughAndComesBack) {
     stage({{Camel, -15}, {Man, 5}});
     makeDummy(1);

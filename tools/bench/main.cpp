@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands/Commands.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 
 using namespace vexa;
@@ -29,7 +30,8 @@ CLI::App& addBattle(CLI::App& app, bench::BattleOptions& options) {
 int main(int argc, char** argv) {
     CLI::App app("Runs Vexa's battles without screens, to measure them and to check the content.");
     app.require_subcommand(1)->fallthrough();
-    bool json = false;
+    bool json = false, verbose = false;
+    app.add_flag("--verbose", verbose, "Write the game's log to the terminal");
     app.add_flag("--json", json, "Print each row as a line of JSON");
     bench::BattleOptions battleOptions;
     const CLI::App& battle = addBattle(app, battleOptions);
@@ -38,10 +40,12 @@ int main(int argc, char** argv) {
 
     try {
         const auto format = json ? bench::Format::Json : bench::Format::Plain;
+        log::open({}, verbose);
         Engine engine;
         bool passed = true;
         if (battle) bench::battle(battleOptions, format);
         if (kinds) passed = bench::kinds(format);
+        for (const std::string& fault : engine.faults()) std::fprintf(stderr, "vexa-bench: %s\n", fault.c_str());
         return passed && engine.faults().empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexa-bench: %s\n", error.what());

@@ -10,6 +10,7 @@ namespace vexa {
 namespace {
 
 constexpr float metresPerSpeedPoint = 0.25f;
+constexpr float stepPerSpeedPoint = 0.008f;
 constexpr float flightSpeed = 15;
 constexpr float eyeHeight = 1.5f;
 constexpr float sightHalfWidth = 0.5f;
@@ -45,9 +46,13 @@ void BasicMovement::setRunSpeed(float speed) {
 
 void BasicMovement::Move(MovementState currentMovementState, BotMovement& /*target*/) {
     if (!initialized_) return;
-    const float speed = currentMovementState == MovementState::MOVE_FORWARD ? walkSpeed : runSpeed;
     const bool flying = currentMovementState == MovementState::FLY;
-    referencesManager->agent->maxSpeed = flying ? flightSpeed : speed * metresPerSpeedPoint;
+    referencesManager->agent->maxSpeed = flying ? flightSpeed : speedIn(currentMovementState) * metresPerSpeedPoint;
+}
+
+void BasicMovement::Move(MovementState currentMovementState) {
+    if (!initialized_) return;
+    object().setPosition(object().position() + object().forward() * speedIn(currentMovementState) * stepPerSpeedPoint);
 }
 
 void BasicMovement::follow(GameObject* target) {
@@ -67,11 +72,15 @@ bool BasicMovement::CheckObstacles(Vec3 mePos, Vec3 armyPos) const {
 }
 
 void BasicMovement::RotateToTarget(Vec3 targetEnemyPos) {
-    if (!initialized_) return;
     if (skipRotateFrame) {
         rotateFlag = !rotateFlag;
         if (rotateFlag) return;
     }
+    RotateToTarget(targetEnemyPos, true);
+}
+
+void BasicMovement::RotateToTarget(Vec3 targetEnemyPos, bool mainTransform) {
+    if (!initialized_) return;
     const AllReferencesManager& hub = *referencesManager;
     PathAgent& agent = *hub.agent;
 
@@ -81,7 +90,9 @@ void BasicMovement::RotateToTarget(Vec3 targetEnemyPos) {
     agent.endReachedDistance = blocked ? 0 : hub.botMovement->hitDistance;
 
     agent.enableRotation = !agent.reachedEndOfPath();
-    if (agent.reachedEndOfPath()) RotateLogic(hub.rotateTransform ? *hub.rotateTransform : object(), targetEnemyPos);
+    if (!agent.reachedEndOfPath()) return;
+    if (mainTransform) return RotateLogic(hub.rotateTransform ? *hub.rotateTransform : object(), targetEnemyPos);
+    for (const auto& part : hub.secondaryRotateTransforms) RotateLogic(*part, targetEnemyPos);
 }
 
 void BasicMovement::RotateLogic(GameObject& part, Vec3 targetEnemyPos) const {

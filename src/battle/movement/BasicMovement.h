@@ -21,6 +21,10 @@ public:
     /// These two run every physics step in which the unit can act and has a target.
     virtual void Move(MovementState currentMovementState, BotMovement& target);
     virtual void RotateToTarget(Vec3 targetEnemyPos);
+    /// Turns the unit's main part, or else each of its secondary parts, once the agent has arrived.
+    void RotateToTarget(Vec3 targetEnemyPos, bool mainTransform);
+    /// One step straight ahead, without the agent.
+    void Move(MovementState currentMovementState);
     /// Straightens the parts that turn.
     void ResetEverything();
 
@@ -49,6 +53,7 @@ protected:
     bool initialized_ = false;
 
 private:
+    float speedIn(MovementState state) const { return state == MovementState::MOVE_FORWARD ? walkSpeed : runSpeed; }
     void RotateLogic(GameObject& part, Vec3 targetEnemyPos) const;
 
     bool rotateFlag = false;

@@ -7,6 +7,7 @@
 #include "battle/unit/AllReferencesManager.h"
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfo.h"
+#include "battle/unit/BotInfoSetUp.h"
 #include "engine/core/Random.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/physics/Collider.h"
@@ -203,6 +204,7 @@ void BotMovement::Die(Vec3 fromPosition, float force) {
     enableColliders(false);
     MakeKinematic();
     referencesManager->Die(fromPosition, force);
+    if (thisBotInfo) thisBotInfo->botInfoUpgrades->CloseSpriteLvL();  // The developer modes fight with badges on.
     halt();
 }
 
