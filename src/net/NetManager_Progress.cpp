@@ -1,6 +1,10 @@
 // Missions, sign-in, rankings, the reward tracks and the event.
+#include "data/store/LocalStore_Saves.h"
 #include "net/NetManager.h"
 #include "net/protocol/Envelopes.h"
+#include "setup/levels/Level_Gui.h"
+#include "ui/dialog/Message_Gui.h"
+#include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
 
@@ -28,9 +32,16 @@ void NetManager::getPlayerSignInfoReq() {
     Packet(pb::makeRequest(pb::GetPlayerSignInfoReq{}));
 }
 
-void NetManager::getPlayerMissionInfoResp(const pb::GetPlayerMissionInfoResp&) {}
+void NetManager::getPlayerMissionInfoResp(const pb::GetPlayerMissionInfoResp& resp) {
+    LocalStore_Saves::SaveLevelRewardsGet(resp.playerMissionStatus);
+    uiHub().level_Gui->refreshChapterStars();
+}
 
-void NetManager::getPlayerMissionRewardsResp(const pb::GetPlayerMissionRewardsResp&) {}
+void NetManager::getPlayerMissionRewardsResp(const pb::GetPlayerMissionRewardsResp& resp) {
+    uiHub().message_Gui->OpenRewardMessage(resp.Rewards);
+    getPlayerPropListReq();
+    getPlayerMissionInfoReq();
+}
 
 void NetManager::getPlayerMonthCardRewardResp(const pb::GetPlayerMonthCardRewardResp&) {}
 

@@ -5,6 +5,9 @@
 
 namespace vexa {
 
-class Level_Gui : public BaseManager {};
+class Level_Gui : public BaseManager {
+public:
+    void refreshChapterStars() {}
+};
 
 }  // namespace vexa
