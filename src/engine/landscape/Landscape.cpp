@@ -1,5 +1,7 @@
 #include "engine/landscape/Landscape.h"
 
+#include <algorithm>
+
 #include "engine/landscape/LandscapeBaker.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
@@ -21,6 +23,8 @@ const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
     if (baked_) return baked_;
     const Asset<LandscapeDesign> described(design);
     if (!described) throw ContentError(object().path() + ": the landscape names no design");
+    if (std::min({described->core.x, described->core.y, described->facet, described->texels}) <= 0)
+        resources::document(design).fail("core, facet and texels must be above 0");
     std::vector<PlacedProp> props;
     for (const Scenery* scenery : object().getAllInChildren<Scenery>()) {
         const GameObject& place = scenery->object();

@@ -11,7 +11,7 @@
 namespace vexa {
 namespace {
 
-constexpr ModelPass::Budget softwareBudget{.nearModels = 48, .nearPixels = 30, .castShadows = 260};
+constexpr ModelPass::Budget softwareBudget{.nearModels = 40, .nearPixels = 30, .castShadows = 210};
 constexpr ModelPass::Budget gpuBudget{.nearModels = 2000, .nearPixels = 10, .castShadows = 4000};
 constexpr float softwareSceneryPixels = 14, gpuSceneryPixels = 4;
 

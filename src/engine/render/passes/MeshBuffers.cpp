@@ -12,17 +12,13 @@ void MeshBuffers::draw(const Mesh& mesh, Faces faces, int instances) {
                             reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), instances);
 }
 
-bool MeshBuffers::hasTranslucentFaces(const Mesh& mesh) {
-    return uploaded(mesh).opaqueIndices < mesh.indices.size();
-}
-
 MeshBuffers::Uploaded& MeshBuffers::uploaded(const Mesh& mesh) {
     Uploaded& buffers = meshes_[&mesh];
     if (buffers.layout.made()) return buffers;
 
     std::vector<std::uint32_t> indices, translucent;
     for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
-        auto& list = mesh.vertices[*corner].color[3] == 255 ? indices : translucent;
+        auto& list = mesh.vertices[corner[2]].color[3] == 255 ? indices : translucent;
         list.insert(list.end(), corner, corner + 3);
     }
     buffers.opaqueIndices = indices.size();

@@ -15,7 +15,6 @@ public:
 
     /// The mesh must stay as it is, where it is, for as long as this lives.
     void draw(const Mesh& mesh, Faces faces, int instances = 1);
-    bool hasTranslucentFaces(const Mesh& mesh);
 
 private:
     struct Uploaded {

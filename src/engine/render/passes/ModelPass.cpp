@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/passes/MeshReduction.h"
 #include "engine/scene/GameObject.h"
 
 namespace vexa {
@@ -13,6 +14,7 @@ using Faces = MeshBuffers::Faces;
 constexpr std::size_t blockVectors = 1024;  // The 16 KB that every OpenGL ES 3 allows a uniform block.
 constexpr int headerVectors = 2, vectorsPerBone = 3;
 constexpr float reach = 1.5f;  // Limbs and shadows go beyond a model's bounds at rest.
+constexpr float closeUpPixels = 110;
 constexpr float shadowLift = 0.03f;
 constexpr float noShadow = -1e6f;  // A floor out of every camera's sight.
 
@@ -31,7 +33,6 @@ mat3x4 boneRows(int instance) {
 constexpr const char* litVertex = R"(
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
-out vec4 color;
 void main() {
     int instance = gl_InstanceID * stride;
     mat3x4 rows = boneRows(instance);
@@ -41,6 +42,12 @@ void main() {
     color = vec4(shade(point, normalize(vec4(normal, 0.0) * rows), own.rgb, flags.z), 1.0) * own.a;
     gl_Position = project(point);
 }
+)";
+
+constexpr const char* facetFragment = R"(
+flat in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; }
 )";
 
 constexpr const char* flattenedVertex = R"(
@@ -76,7 +83,8 @@ float floorBelow(const ModelRenderer& renderer, const View& view) {
 ModelPass::ModelPass(Budget budget)
     : budget_(budget),
       blockAlignment_(uniformAlignment()),
-      lit_(skinning + litVertex),
+      smooth_(skinning + "out vec4 color;" + litVertex),
+      faceted_(skinning + "flat out vec4 color;" + litVertex, facetFragment),
       flattened_(skinning + flattenedVertex, shadowFragment) {}
 
 void ModelPass::prepare(const View& view) {
@@ -117,11 +125,19 @@ void ModelPass::chooseMeshes() {
     std::ranges::sort(visible_, std::greater(), &Visible::pixels);
     int nearLeft = budget_.nearModels;
     for (Visible& model : visible_) {
-        const bool near = model.pixels >= budget_.nearPixels && nearLeft-- > 0;
-        model.mesh = &model.renderer->model->mesh(near ? Detail::Near : Detail::Far, model.renderer->band);
+        const ModelRenderer& renderer = *model.renderer;
+        model.near = model.pixels >= budget_.nearPixels && nearLeft-- > 0;
+        model.mesh = model.near ? &renderer.model->mesh(Detail::Near, renderer.band) : &reduced(renderer).faceted;
         model.faded = model.renderer->tint.a < 1;
     }
     std::ranges::stable_sort(visible_, {}, [](const Visible& model) { return std::pair(model.faded, model.mesh); });
+}
+
+const ModelPass::Reduced& ModelPass::reduced(const ModelRenderer& renderer) {
+    const Mesh& far = renderer.model->mesh(Detail::Far, renderer.band);
+    const auto [entry, isNew] = reduced_.try_emplace(&far);
+    if (isNew) entry->second = {withSharedCorners(far), silhouetteOf(far)};
+    return entry->second;
 }
 
 ModelPass::Batch& ModelPass::batchFor(const Visible& model) {
@@ -130,11 +146,11 @@ ModelPass::Batch& ModelPass::batchFor(const Visible& model) {
         const bool hasRoom = std::size_t((last.instances + 1) * last.stride) <= blockVectors;
         if (last.mesh == model.mesh && last.faded == model.faded && hasRoom) return last;
     }
-    const Model& source = *model.renderer->model;
     instanceData_.resize((instanceData_.size() + blockAlignment_ - 1) / blockAlignment_ * blockAlignment_);
-    return batches_.emplace_back(Batch{model.mesh, &source.mesh(Detail::Far, model.renderer->band), model.faded,
-                                       headerVectors + vectorsPerBone * int(source.rig().bones.size()),
-                                       instanceData_.size()});
+    // A shadow seen from close by needs every part.
+    const Mesh& shadow = model.pixels >= closeUpPixels ? *model.mesh : reduced(*model.renderer).silhouette;
+    const int stride = headerVectors + vectorsPerBone * int(model.renderer->model->rig().bones.size());
+    return batches_.emplace_back(Batch{model.mesh, &shadow, model.near, model.faded, stride, instanceData_.size()});
 }
 
 void ModelPass::addInstance(const Visible& model, const View& view) {
@@ -159,17 +175,22 @@ void ModelPass::draw(WorldProgram& program, const Batch& batch, const Mesh& mesh
 }
 
 void ModelPass::drawOpaque(const View& view) {
-    lit_.use(view);
-    for (const Batch& batch : batches_) {
-        if (!batch.faded) draw(lit_, batch, *batch.mesh, Faces::Opaque);
-    }
+    drawLit(view, false);
 }
 
 void ModelPass::drawTranslucent(const View& view) {
-    lit_.use(view);
-    for (const Batch& batch : batches_) {
-        if (batch.faded || meshes_.hasTranslucentFaces(*batch.mesh))
-            draw(lit_, batch, *batch.mesh, batch.faded ? Faces::All : Faces::Translucent);
+    drawLit(view, true);
+}
+
+void ModelPass::drawLit(const View& view, bool translucent) {
+    for (const bool near : {true, false}) {
+        WorldProgram& program = near ? smooth_ : faceted_;
+        program.use(view);
+        for (const Batch& batch : batches_) {
+            if (batch.near != near || (batch.faded && !translucent)) continue;
+            const Faces ownShare = translucent ? Faces::Translucent : Faces::Opaque;
+            draw(program, batch, *batch.mesh, batch.faded ? Faces::All : ownShare);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // their colours and bones from a uniform block.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/model/ModelRenderer.h"
@@ -36,17 +37,25 @@ private:
         Transform placement;
         float pixels;
         const Mesh* mesh = nullptr;
+        bool near = false;
         bool faded = false;
     };
     struct Batch {
         const Mesh* mesh;
         const Mesh* shadowMesh;
-        bool faded;
+        bool near, faded;
         int stride;
         std::size_t start;
         int instances = 0;
     };
 
+    /// Made from a model's far mesh.
+    struct Reduced {
+        Mesh faceted, silhouette;
+    };
+
+    const Reduced& reduced(const ModelRenderer& renderer);
+    void drawLit(const View& view, bool translucent);
     void cull(const View& view);
     void chooseMeshes();
     Batch& batchFor(const Visible& model);
@@ -61,7 +70,8 @@ private:
     std::vector<Vec4> instanceData_;
     gl::Buffer instanceBuffer_;
     MeshBuffers meshes_;
-    WorldProgram lit_, flattened_;
+    std::map<const Mesh*, Reduced> reduced_;
+    WorldProgram smooth_, faceted_, flattened_;
 };
 
 }  // namespace vexa
