@@ -4,6 +4,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/AlphaHitTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -165,7 +166,9 @@ GameObject* UiSystem::objectAt(Vec2 pixels) {
     layOut();
     collectAll();
     const auto found = std::find_if(shown_.rbegin(), shown_.rend(), [&](const ShownRect& shown) {
-        return takesTaps(shown) && shown.clip.contains(pixels) && shown.rect->containsScreenPoint(pixels);
+        if (!takesTaps(shown) || !shown.clip.contains(pixels) || !shown.rect->containsScreenPoint(pixels)) return false;
+        AlphaHitTest* shape = shown.rect->object().get<AlphaHitTest>();
+        return !shape || shape->isSolidAt(pixels);
     });
     return found == shown_.rend() ? nullptr : &found->rect->object();
 }

@@ -30,7 +30,7 @@ constexpr int lastPlainPropId = 40000;
 constexpr float revealDelay = 0.7f, revealTime = 0.5f, revealRise = 500;
 // More cards than fit a row are shown smaller, in two.
 constexpr int cardsInRow = 8;
-constexpr float twoRowScale = 0.7f;
+constexpr float twoRowScale = 0.62f;
 
 }  // namespace
 
