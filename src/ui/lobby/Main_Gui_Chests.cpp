@@ -84,7 +84,7 @@ void offerVideo(const Chest& chest) {
 }  // namespace
 
 void Main_Gui::bindChests() {
-    for (const Ref<GameObject>& slot : boxs) slot->at<Button>("VoidText").onClick.set(GotoGetBox);
+    RefeshBox();
     BoxLook->require<Button>().onClick.set([this] {
         uiHub().SetWhichGuiIsOpen(WhichGuiIsOpen::BoxLook_Gui);
         BoxLook->setActive(false);
@@ -117,7 +117,7 @@ void Main_Gui::RefeshBox() {
 void Main_Gui::CleanBoxs() {
     ShowTimeInfo.reset();
     for (const Ref<GameObject>& slot : boxs) {
-        slot->require<Button>().onClick.clear();
+        slot->require<Button>().onClick.set(GotoGetBox);
         for (const char* part : {"GoldLight", "box_img", "Time", "BoxBtn", "Wait_txt"}) slot->at(part).setActive(false);
         slot->at("VoidText").setActive(true);
     }
