@@ -243,8 +243,8 @@ TEST_F(LobbyJourney, ThePriceOfOpeningFallsByTenths) {
     BoxManager& chests = *uiHub().boxManager;
     chests.boxsInfos = {{1, {}, 5, 999}, {1, {}, 180, 60}, {2, {}, 60, 25}, {3, {}, 0, 25}};
     const std::tuple<int, std::int64_t, int> prices[] = {
-        {1, 70 * minute, 24}, {1, 1, 6}, {1, 9 * hour, 60}, {1, 0, 0}, {1, -hour, 0}, {2, 30 * minute, 13},
-        {3, 0, 0},            {4, hour, 0}};
+        {1, 70 * minute, 24}, {1, 1, 6}, {1, 9 * hour, 60}, {1, 0, 0}, {1, -hour, 0},
+        {2, 30 * minute, 13}, {3, 0, 0}, {4, hour, 0}};
     for (const auto& [kind, left, price] : prices) {
         EXPECT_EQ(chests.GetOpenBoxDiamond({1, kind, 2, LocalStore_Saves::LoadNowTime() + left}), price) << left;
     }

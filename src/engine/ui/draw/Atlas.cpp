@@ -62,6 +62,7 @@ const AtlasRegion& Atlas::sprite(const Sprite& sprite, float density) {
     pixels.height = std::clamp(int(std::lround(float(pixels.width) * size.y / size.x - 0.25f)), 1, pixels.height);
     entry->second = store(pixels);
     entry->second.hollow = hasEmptyMiddle(sprite, pixels);
+    entry->second.blank = std::ranges::all_of(pixels.rgba, [](std::uint8_t channel) { return channel == 255; });
     return entry->second;
 }
 

@@ -16,6 +16,7 @@ struct AtlasRegion {
     Area uv;               // From the picture's bottom left to its top right.
     Area pixels;           // Around a glyph's pen.
     bool hollow = false;   // The middle of a nine-slice frame is empty.
+    bool blank = false;    // Opaque white all over, so that it need not be sampled.
 };
 
 class Atlas {

@@ -48,7 +48,7 @@ void Painter::quad(const AtlasRegion& region, const Area& area, const Area& sour
     std::ranges::transform(quadCorners, corners.begin(), [&](Vec2 corner) {
         return Corner{snapped(toScreen(area.at(corner))), region.uv.at(source.at(corner)), color};
     });
-    polygon(region.texture, corners);
+    polygon(region.blank && !shown_.grey ? untextured : region.texture, corners);
 }
 
 void Painter::triangle(const AtlasRegion& region, const Area& area, std::array<Vec2, 3> fractions, Color color) {

@@ -18,6 +18,8 @@ public:
         Vec2 position, uv;
         std::array<std::uint8_t, 4> color;  // Premultiplied.
     };
+    /// In place of a texture, for a batch in plain colours.
+    static constexpr unsigned untextured = ~0u;
     struct Batch {
         unsigned texture;
         bool grey;

@@ -31,6 +31,11 @@ in vec4 tint;
 out vec4 result;
 void main() { result = texture(picture, uv) * tint; })";
 
+constexpr std::string_view plainShader = R"(
+in vec4 tint;
+out vec4 result;
+void main() { result = tint; })";
+
 constexpr std::string_view greyShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
@@ -62,6 +67,7 @@ void UiRenderer::prepare() {
     using Vertex = Painter::Vertex;
     colored_ = gl::Program(vertexShader, coloredShader);
     grey_ = gl::Program(vertexShader, greyShader);
+    plain_ = gl::Program(vertexShader, plainShader);
     glBindVertexArray(layout_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     gl::attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -74,7 +80,7 @@ void UiRenderer::submit() {
     glBindVertexArray(layout_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(vertices[0])), vertices.data(), GL_STREAM_DRAW);
-    for (gl::Program* program : {&colored_, &grey_}) {
+    for (gl::Program* program : {&colored_, &grey_, &plain_}) {
         program->use();
         glUniform2f(program->uniform("screen"), engine().screenSize.x, engine().screenSize.y);
     }
@@ -82,8 +88,12 @@ void UiRenderer::submit() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     int first = 0;
     for (const Painter::Batch& batch : painter_.batches()) {
-        (batch.grey ? grey_ : colored_).use();
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        if (batch.texture == Painter::untextured) {
+            plain_.use();
+        } else {
+            (batch.grey ? grey_ : colored_).use();
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+        }
         glDrawArrays(GL_TRIANGLES, first, batch.count);
         first += batch.count;
     }

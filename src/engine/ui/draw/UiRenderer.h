@@ -15,7 +15,7 @@ private:
     void submit();
 
     Painter painter_;
-    gl::Program colored_, grey_;  // Two programs, because a software rasteriser pays for every instruction.
+    gl::Program colored_, grey_, plain_;  // Three, because a software rasteriser pays for every instruction.
     gl::VertexArray layout_;
     gl::Buffer vertices_;
 };
