@@ -52,6 +52,10 @@ void LevelValues::setKey(std::string_view key, std::string_view text) {
     }
 }
 
+int LevelValues::number() const {
+    return parseNumber<int>(split(Name, '_').back()).value_or(0);
+}
+
 int levelId(int chapter, int number) {
     static constexpr int levelsBefore[] = {0, 30, 70, 105};
     if (chapter < 1 || chapter > int(std::size(levelsBefore))) return 0;

@@ -41,6 +41,9 @@ struct LevelValues {
     LevelDesign design = LevelDesign::None;
     std::vector<LevelsArmyValues> ArmySetUp;
 
+    /// The number within its chapter, from the name.
+    int number() const;
+
     /// "Rewards" is "id:num;id:num", "Design" a battlefield's name or value.
     void setKey(std::string_view key, std::string_view text);
 

@@ -9,6 +9,9 @@ class MultiplayerController : public Component {
 public:
     void Send_ClearArmy() {}
     void Send_Ready() {}
+    void Send_Won(int) {}
+    void Send_Lost(int) {}
+    void Send_Draw() {}
     void Send_AddArmy(int, int, int, float, float, float, float, float) {}
     void Send_RemoveArmy(int, int) {}
 };

@@ -12,6 +12,7 @@ public:
     bool isGuideShow = false;
     int num = 0;
 
+    void RefreshPanel() {}
     void RightImgBtn() {}
     void unitChosen(Army) {}
     void armyCleared() {}
