@@ -46,8 +46,6 @@ void Ui_Manager::CanvasInitialize() {
         ResetArmies();
     });
     screen.back_Btn->onClick.add([this] { CloseSetUpArmy(); });
-    screen.nextLevel_Btn->onClick.add([this] { NextLevel(); });
-    screen.previousLevel_Btn->onClick.add([this] { PreviousLevel(); });
 
     screen.Cavalry_Toggle->onValueChanged.add([this](bool on) {
         if (on) GameGuidePanel->cavalryTabChosen();

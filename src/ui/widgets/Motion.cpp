@@ -26,7 +26,9 @@ void Motion::onUpdate() {
 void Motion::apply() {
     const float popped = pop > 0 ? std::clamp((age_ - delay) / pop, 0.f, 1.f) : 1;
     const float swing = throb * std::sin(2 * std::numbers::pi_v<float> * age_ / period);
-    object().setLocalScale(Vec3(std::lerp(popFrom, 1.f, applyEase(Ease::OutBack, popped)) * (1 + swing)));
+    const bool awaitsStamp = popFrom > 1 && age_ < delay;
+    const float size = awaitsStamp ? 0 : std::lerp(popFrom, 1.f, applyEase(Ease::OutBack, popped));
+    object().setLocalScale(Vec3(size * (1 + swing)));
     if (spin != 0) object().setLocalEuler({0, 0, spin * age_});
 }
 

@@ -11,7 +11,8 @@ public:
     float spin = 0;
     /// The share by which the scale swings, and the seconds of one swing.
     float throb = 0, period = 1.6f;
-    /// The seconds in which it springs from `popFrom` to its full size, after `delay`.
+    /// The seconds in which it springs from `popFrom` to its full size, after `delay`. From above 1 it is
+    /// stamped down, and hidden until then.
     float pop = 0, popFrom = 0.8f, delay = 0;
 
     void onEnable() override;
