@@ -25,9 +25,9 @@
 namespace vexa {
 
 VEXA_COMPONENT(GameOver_Gui, thisRect, resultsRect, EffectsAni, ResultPanel, WinLight, Ground_Level, Ground_Multiplayer,
-               Ground_Custom, stars, badge, starSockets, ReWardGroup_Level, ReWardGroup_Multiplayer, ReCardTitle, ReCardGroup,
-               RecardItem, Code, Ranking_Text, Rank_now, scorePending, restart_Btn, menu_Btn, report_Btn, ad_Btn,
-               nextLvL_image, playAgain_image, Continue_image, FailPopPanel);
+               Ground_Custom, stars, badge, starSockets, ReWardGroup_Level, ReWardGroup_Multiplayer, ReCardTitle,
+               ReCardGroup, RecardItem, Code, Ranking_Text, Rank_now, scorePending, restart_Btn, menu_Btn, report_Btn,
+               ad_Btn, nextLvL_image, playAgain_image, Continue_image, FailPopPanel);
 
 namespace {
 

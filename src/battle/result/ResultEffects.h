@@ -7,7 +7,17 @@
 
 namespace vexa {
 
-enum class ResultEffect { None, LevelWon, LevelLost, SandboxDrawn, SandboxWon, SandboxLost, MatchWon, MatchLost, MatchDrawn };
+enum class ResultEffect {
+    None,
+    LevelWon,
+    LevelLost,
+    SandboxDrawn,
+    SandboxWon,
+    SandboxLost,
+    MatchWon,
+    MatchLost,
+    MatchDrawn
+};
 
 class ResultEffects : public Component {
 public:

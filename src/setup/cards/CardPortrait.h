@@ -1,7 +1,7 @@
 // A unit's picture on the ground and in the frame of its quality, as the card screen shows it in several places.
 #pragma once
 
-#include "engine/core/Describe.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace vexa {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Describe.h"
+#include "engine/core/Math.h"
 #include "ui/hub/BaseManager.h"
 
 namespace vexa {

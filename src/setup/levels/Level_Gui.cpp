@@ -100,7 +100,8 @@ void Level_Gui::addLevel(const LevelValues& level) {
     SetStarNum(item, level.Stars);
 
     Image& field = item.at<Image>("level_img/Field");
-    field.setSprite(fmt::format("Fields/{}", enumName(isBattlefield(level.design) ? level.design : LevelDesign::Forest)));
+    field.setSprite(
+        fmt::format("Fields/{}", enumName(isBattlefield(level.design) ? level.design : LevelDesign::Forest)));
     field.grey = locked;
 
     Toggle& toggle = item.require<Toggle>();

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/Describe.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace vexa {
