@@ -18,6 +18,8 @@ class RunningList {
 public:
     /// From `onEnable`. One added during a visit is first seen by the next.
     void add(T& component) {
+        // A list that nobody visits, such as the models while nothing is drawn, must not grow for ever.
+        if (visits_ == 0 && entries_.size() == entries_.capacity()) closeGaps();
         unsorted_ |= !entries_.empty() && entries_.back().order > component.order();
         entries_.push_back({&component, component.order()});
     }
@@ -50,9 +52,12 @@ private:
         int& depth;
     };
 
+    void closeGaps() {
+        if (!std::exchange(hasGaps_, false)) return;
+        std::erase_if(entries_, [](const Entry& entry) { return !entry.component; });
+    }
     void tidy() {
-        if (std::exchange(hasGaps_, false))
-            std::erase_if(entries_, [](const Entry& entry) { return !entry.component; });
+        closeGaps();
         if (!unsorted_ && renewals_ == detail::orderRenewals) return;
         for (Entry& entry : entries_) entry.order = entry.component->order();
         std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
