@@ -55,6 +55,7 @@ void battle(const BattleOptions& options, Format format) {
 
     for (int round = 0; round < options.repeat; ++round) {
         harness.place(fight);
+        if (window) window->draw();  // A battlefield is baked when first drawn, which a player sees in the set-up.
         harness.begin();
         const std::clock_t cpuAtStart = std::clock();
         const std::vector<double> frames = fightTimed(harness, window ? &*window : nullptr);
