@@ -22,7 +22,8 @@ std::optional<TextDictionary> fromJsonObject(std::string_view json) {
     if (!object.is_object()) return std::nullopt;
     TextDictionary dictionary;
     for (const auto& [key, value] : object.items()) {
-        if (value.is_string()) dictionary.emplace_back(key, value.get<std::string>());
+        if (!value.is_string()) return std::nullopt;
+        dictionary.emplace_back(key, value.get<std::string>());
     }
     return dictionary;
 }

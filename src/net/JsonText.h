@@ -14,7 +14,7 @@ using TextDictionary = std::vector<std::pair<std::string, std::string>>;
 
 const std::string* findText(const TextDictionary& dictionary, std::string_view key);
 std::string toJsonObject(const TextDictionary& dictionary);
-/// Empty for anything but a JSON object. Members that are no texts are left out.
+/// Empty for anything but a JSON object of texts.
 std::optional<TextDictionary> fromJsonObject(std::string_view json);
 
 }  // namespace vexa

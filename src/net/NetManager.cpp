@@ -1,6 +1,8 @@
 // The link: connecting, sending, the pump, the server's clock, and what happens when the link is lost.
 #include "net/NetManager.h"
 
+#include <algorithm>
+
 #include "data/store/LocalStore_Saves.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
@@ -61,10 +63,13 @@ void NetManager::reload() {
 
 void NetManager::Packet(const pb::ReqProtocol& envelope) {
     log::debug("{}", pb::toJson(envelope));
-    if (link_ && link_->send(pb::encode(envelope))) {
-        ++unanswered_;
-        return;
+    const int replyId = int(pb::replyIdOf(pb::ProtocolConsts(envelope.protocolId)));
+    {
+        const std::scoped_lock lock(unansweredLock_);
+        unanswered_.push_back(replyId);
     }
+    if (link_ && link_->send(pb::encode(envelope))) return;
+    noteAnswered(replyId);
     log::error("{}", linkLostText);
     needRstart_ = true;
 }
@@ -78,8 +83,14 @@ void NetManager::onUpdate() {
     if (needRstart_) uiHub().message_Gui->OpenOKMessage(linkLostText, [this] { reload(); });
 }
 
+void NetManager::noteAnswered(int protocolId) {
+    const std::scoped_lock lock(unansweredLock_);
+    if (const auto due = std::ranges::find(unanswered_, protocolId); due != unanswered_.end()) unanswered_.erase(due);
+}
+
 bool NetManager::awaitsReply() const {
-    return link_ && (link_->connecting() || unanswered_ > 0);
+    const std::scoped_lock lock(unansweredLock_);
+    return link_ && (link_->connecting() || !unanswered_.empty());
 }
 
 bool NetManager::waitForMessage(int milliseconds) {

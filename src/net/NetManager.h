@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,7 +84,17 @@ public:
     // Commerce
 
     void getShopItemInfoReq();
+    void buyShopItemReq(int mallId);
+    /// `costType` 1 pays with coins and 2 with diamonds.
+    void buyShopCardReq(int mallId, int costType);
+    /// Slots count from 1.
+    void unlockShopCardSlotReq(int location);
+    void createOrderReq(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat);
+    /// What the last order's pay platform wants to know, as a JSON object.
+    std::string getPayPlatInfo(const pb::MallInfo& info) const;
+    /// Asks the server to settle the last order.
     void queryGameBalanceReq();
+    void convertGiftCodeReq(const std::string& code);
     void getPlayerAdvertisementInfoReq();
     void uploadAdvertisementResultReq(int type, int location);
 
@@ -110,13 +121,16 @@ private:
 
     void ReConnect();
     Sequence getip();
+    void noteAnswered(int protocolId);
     void MsgFail(const pb::NotifyProtocol& envelope);
     void dispatch(const pb::NotifyProtocol& envelope);
     void keepAliveResp(const pb::KeepAliveResp& resp);
 
     std::unique_ptr<Link> link_;
     std::atomic<bool> needRstart_ = false;
-    std::atomic<int> unanswered_ = 0;
+    /// The ids of the replies that are due. The server also sends some replies unasked, so a count would not do.
+    std::vector<int> unanswered_;
+    mutable std::mutex unansweredLock_;
 
     // Login
 
@@ -177,6 +191,16 @@ private:
     void convertGiftCodeResp(const pb::ConvertGiftCodeResp& resp);
     void getPlayerAdvertisementInfoResp(const pb::GetPlayerAdvertisementInfoResp& resp);
     void uploadAdvertisementResultResp(const pb::UploadAdvertisementResultResp& resp);
+    /// False if the purchase held none.
+    bool openBoughtChests();
+    void openShopTreasureReq(int id);
+    /// A refusal counts as a chest without goods.
+    void takeChestReply(const std::vector<pb::Prop>& goods);
+    bool startPayment(const pb::CreateOrderResp& order) const;
+
+    /// The pay platform of the last order sent, and the id of the last order made.
+    std::string curPlat_, CurOrderId_;
+    int chestsAskedFor_ = 0;
 
     // Mail and chat
 

@@ -18,7 +18,7 @@ void NetManager::Unpacket(std::string_view payload) {
         return log::error("A message from the server was dropped: {}", error.what());
     }
     if (!envelope.keepAliveBDC) log::debug("{}", pb::toJson(envelope));
-    if (envelope.protocolId > int(pb::replyIdOf({}))) --unanswered_;
+    noteAnswered(envelope.protocolId);
     envelope.Result == int(pb::ProtocolConsts::SUCCESS) ? dispatch(envelope) : MsgFail(envelope);
 }
 
@@ -26,8 +26,9 @@ void NetManager::MsgFail(const pb::NotifyProtocol& envelope) {
     log::error("err: {}   msg: {}", pb::nameOfCode(envelope.Result), *envelope.Msg);
     if (envelope.protocolId == int(pb::UpGradePlayerCardResp::id) && !upgradesAskedFor_.empty())
         upgradesAskedFor_.pop_front();
+    if (envelope.protocolId == int(pb::OpenShopTreasureResp::id)) takeChestReply({});
     uiHub().message_Gui->OpenOKMessage(*envelope.Msg);
-    if (GameObject* waitPanel = uiHub().inApp_Gui->MessagePanel) waitPanel->setActive(false);
+    uiHub().inApp_Gui->MessagePanel->setActive(false);
 }
 
 // A message is known by the sub-message that it carries, never by its id. Those not listed need no answer.

@@ -15,12 +15,12 @@ class Image;
 class Toggle;
 
 struct PlayersSetUp {
-    static constexpr std::string_view unlocked = "unlocked";
+    static constexpr std::string_view locked = "locked", unlocked = "unlocked";
 
     /// Its place in the list when its status was loaded.
     int index = 0;
     std::string columnName;
-    std::string status = "locked";
+    std::string status{locked};
     /// In diamonds.
     int price = 0;
     // Each of these may be empty.

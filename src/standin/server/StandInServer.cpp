@@ -101,6 +101,10 @@ void StandInServer::winLevels(std::int64_t player, int levels, int stars) {
     });
 }
 
+void StandInServer::offerMilestone(std::int64_t player) {
+    parts_->steer(player, server::checkMilestones);
+}
+
 void StandInServer::addMedalStars(std::int64_t player, int stars) {
     parts_->steer(player, [&](Player& who) { who.addTo(server::Tally::MedalStars, stars); });
 }

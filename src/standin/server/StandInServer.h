@@ -64,6 +64,8 @@ public:
     void setScore(std::int64_t player, int score);
     /// Grades the first `levels` levels, without their rewards.
     void winLevels(std::int64_t player, int levels, int stars = 3);
+    /// Opens the offer of the newest milestone that those two have passed.
+    void offerMilestone(std::int64_t player);
     void addMedalStars(std::int64_t player, int stars);
     /// Puts a locked chest into the first free slot; false if there is none.
     bool addChest(std::int64_t player, int chestId);

@@ -1,6 +1,7 @@
 // The catalogue, purchases with the game's currencies, and milestone offers.
 #include <algorithm>
 
+#include "net/protocol/ProgressMessages.h"
 #include "net/protocol/RankingMessages.h"
 #include "net/protocol/ShopMessages.h"
 #include "standin/server/core/Loot.h"
@@ -94,7 +95,14 @@ pb::BuyShopItemResp answer(Player& me, const pb::BuyShopItemReq& request) {
     const auto price = std::ranges::find_if(item.costs, [](Item cost) { return cost.id != moneyId; });
     require(price != item.costs.end(), Reason::NotOnSale);
     me.pay(*price);
-    return {deliver(me, item)};
+    std::vector<pb::Prop> goods = deliver(me, item);
+    // After such a purchase the client asks only for its props.
+    if (obstacleTo(me, item)) me.send(catalogue(me));
+    if (item.shelf == Shelf::MonthCard) {
+        me.send(propList(me));
+        me.send(medalTrack(me));
+    }
+    return {std::move(goods)};
 }
 
 pb::GetPlayerRankMileStoneGiftInfoResp answer(Player& me, const pb::GetPlayerRankMileStoneGiftInfoReq&) {
