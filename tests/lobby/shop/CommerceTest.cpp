@@ -121,7 +121,8 @@ TEST_F(Commerce, LeavesOutWhatIsIncomplete) {
 
     EXPECT_EQ(shop().DiamondPanel->childCount(), 9);
     EXPECT_EQ(textAt("DiamondPanel/Panel 11/Price_Txt"), "6元");
-    for (const char* empty : {"CoinPanel", "BoxPanel", "BasePanel/Viewport/Content", "CelebrationPanle/Viewport/Content"}) {
+    for (const char* empty :
+         {"CoinPanel", "BoxPanel", "BasePanel/Viewport/Content", "CelebrationPanle/Viewport/Content"}) {
         EXPECT_THAT(rowsOf(at(empty)), IsEmpty()) << empty;
     }
     EXPECT_THAT(rowsOf(at("MilestonePanel/Viewport/Content")), ElementsAre("Panel 4"));
@@ -155,7 +156,8 @@ TEST_F(Commerce, PreviewsAChestAndHidesItsOddsOnUc) {
     enterShop();
     tap("BoxToogle");
     tap("BoxPanel/Panel 21/ImageBg");
-    EXPECT_THAT(player->texts("LookBoxPanel/bg/Contents"), ElementsAre("600", "普通 20", "精锐 6", "珍稀 2张", "史诗 10%"));
+    EXPECT_THAT(player->texts("LookBoxPanel/bg/Contents"),
+                ElementsAre("600", "普通 20", "精锐 6", "珍稀 2张", "史诗 10%"));
     EXPECT_TRUE(player->sees("赠送一个将军补给箱"));
     player->tapAt({20, 20});
 
@@ -266,7 +268,8 @@ TEST_F(Commerce, ARefusedChestDoesNotHoldUpTheOthers) {
 
 TEST_F(Commerce, GrantsOnlyWellFormedGemPacksLocally) {
     enterShop();
-    for (const char* id : {"", "gempack", "gempack_", "gempack_2x", "gempack_99999999999", "coinpack_5", "gempack_25"}) {
+    for (const char* id :
+         {"", "gempack", "gempack_", "gempack_2x", "gempack_99999999999", "coinpack_5", "gempack_25"}) {
         InAppManager::IAPS_Buy(id);
     }
     EXPECT_EQ(shop().consumables_Txt->text, std::to_string(startDiamonds + 25));
