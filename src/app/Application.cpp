@@ -5,6 +5,7 @@
 #include <csignal>
 #include <random>
 
+#include "battle/result/GameOver_Gui.h"
 #include "data/JsonDateManager.h"
 #include "data/store/LocalStore_Saves.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,7 @@ Application::Application(Settings settings)
       engine_({settings_.dataDir, settings_.size}) {
     std::signal(SIGPIPE, SIG_IGN);
     LocalStore_Saves::NowTime = LocalStore_Saves::UserId = LocalStore_Saves::MonthCardTime = 0;
+    GameOver_Gui::isFirstLevelFail = GameOver_Gui::isFirstMultiFail = false;
     JsonDateManager::key = settings_.tableKey;
 
     LinkSettings& link = settings_.link;

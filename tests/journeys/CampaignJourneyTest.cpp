@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "lobby/shop/FailPopPanel.h"
 #include "net/protocol/Prop.h"
 #include "setup/Level_Manager.h"
 #include "setup/cards/CardDetail.h"
@@ -136,7 +135,8 @@ TEST_F(CampaignJourney, AFirstWinUnlocksACardAndAReplayPaysNothing) {
 
     winTheThirdLevel();
     std::vector<std::string> pictures;
-    for (const Image* image : result().ReCardGroup->getAllInChildren<Image>()) pictures.emplace_back(image->sprite.name());
+    for (const Image* image : result().ReCardGroup->getAllInChildren<Image>())
+        pictures.emplace_back(image->sprite.name());
     EXPECT_THAT(pictures, Contains(std::to_string(int(Army::SpearMan))));
     EXPECT_TRUE(player.sees("解锁新兵种"));
     EXPECT_EQ(levels().getArmyInspector(Army::SpearMan)->LoadStatsLvL(), 1);

@@ -47,6 +47,9 @@ protected:
     static UpgradeStatsValues_Gui& screen() { return *uiHub().upgradeStatsValues_Gui; }
     static CardDetail& detail() { return *screen().InfoPanel; }
     static int levelOf(Army kind) { return uiHub().level_Manager->getArmyInspector(kind)->LoadStatsLvL(); }
+    static bool onStage(const std::string& figure) {
+        return Driver::Target("ArmyShow_Go/Army/" + figure).require().active();
+    }
     static bool looksAffordable() { return detail().Buy_Button->object().require<Image>().sprite.name() == "UpButton"; }
 };
 
@@ -56,7 +59,7 @@ TEST_F(CardJourney, AnUpgradeIsMarkedPaidAndCelebrated) {
     EXPECT_TRUE(uiHub().main_Gui->RedPoint->activeSelf());
     open(player, Army::Man);
     EXPECT_TRUE(player.sees("265→295"));
-    EXPECT_TRUE(player.shown("ArmyShow_Go/Army/Man/Level1"));
+    EXPECT_TRUE(onStage("Man/Level1"));
 
     player.tap(detail().Buy_Button);
     player.settle();
@@ -68,7 +71,7 @@ TEST_F(CardJourney, AnUpgradeIsMarkedPaidAndCelebrated) {
     EXPECT_EQ(detail().lv_Txt->text, "等级 5");
     EXPECT_EQ(detail().ExpText->text, "2/12");
     EXPECT_EQ(screen().Coin->text, "1");
-    EXPECT_TRUE(player.shown("ArmyShow_Go/Army/Man/Level2"));
+    EXPECT_TRUE(onStage("Man/Level2"));
     EXPECT_FALSE(looksAffordable());
     EXPECT_FALSE(uiHub().main_Gui->RedPoint->activeSelf());
 }
@@ -82,7 +85,8 @@ TEST_F(CardJourney, TheReplyRaisesTheCardThatWasAskedForAlsoAfterARefusal) {
 
     // No frame passes between these, so the reply finds another card open.
     open(player, Army::Man);
-    for (GameObject* button : {&detail().Buy_Button->object(), &screen().closeInfo_Btn->object(), &cardOf(Army::Camel)}) {
+    for (GameObject* button :
+         {&detail().Buy_Button->object(), &screen().closeInfo_Btn->object(), &cardOf(Army::Camel)}) {
         button->require<Button>().onClick();
     }
     player.untilShown(screen().LevelUp);

@@ -22,9 +22,15 @@ void enterLevel(Player& player, int number) {
 }
 
 void placeRank(Player& player, Army kind, int count, float x) {
-    constexpr float spacing = 3.5f;
+    constexpr float spacing = 4;
     player.chooseUnit(kind);
-    for (int i = 0; i < count; ++i) player.tapGround(x, (float(i) - float(count - 1) / 2) * spacing);
+    const auto placed = [] {
+        return uiHub().level_Manager->CountActiveArmyPlayer() + uiHub().level_Manager->CountActiveArmyEnemy();
+    };
+    const int before = placed();
+    // From the far end, since a tap on a unit in front of the spot would remove that unit.
+    for (int i = 0; i < count; ++i) player.tapGround(x, (float(count - 1) / 2 - float(i)) * spacing);
+    if (placed() != before + count) throw DriverError("not all of the rank could be placed");
 }
 
 void fight(Player& player) {
