@@ -25,6 +25,7 @@ enum class Key {
     End,
     Shift,
     Control,
+    MiddleButton,  // Of the mouse.
     A,
     B,
     C,

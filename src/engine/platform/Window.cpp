@@ -48,6 +48,20 @@ struct VideoDriver {
     throw FatalError(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
 }
 
+void drawFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    engine().draw();
+}
+
+Bitmap readFrame() {
+    Bitmap picture = gl::readPixels(int(engine().screenSize.x), int(engine().screenSize.y));
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    return picture;
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -140,11 +154,7 @@ void Window::draw() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, int(size.x), int(size.y));
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    engine().draw();
+    drawFrame();
 }
 
 void Window::present() {
@@ -153,8 +163,17 @@ void Window::present() {
 
 Bitmap Window::capture() {
     draw();
-    Bitmap picture = gl::readPixels(int(engine().screenSize.x), int(engine().screenSize.y));
-    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    return readFrame();
+}
+
+Bitmap Window::capture(int width, int height) {
+    if (!SDL_GL_GetCurrentContext()) throw Error("a picture needs a window");
+    const Vec2 screen = std::exchange(engine().screenSize, Vec2(width, height));
+    gl::RenderTarget target;
+    target.bind(width, height);
+    drawFrame();
+    Bitmap picture = readFrame();
+    engine().screenSize = screen;
     return picture;
 }
 

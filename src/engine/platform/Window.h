@@ -28,6 +28,8 @@ public:
     void present();
     /// Draws, and reads the picture back.
     Bitmap capture();
+    /// The same at any size, leaving the screen as it is. Some window must be open.
+    static Bitmap capture(int width, int height);
     void savePng(const std::string& file) { capture().savePng(file); }
     /// False while minimised, when drawing is wasted.
     bool visible() const;
