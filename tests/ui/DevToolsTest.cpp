@@ -44,9 +44,11 @@ TEST_F(DevTools, TheDebugCanvasCountsRepeatsOnlyWhileSwitchedOn) {
 }
 
 TEST_F(DevTools, TheShareTextEndsInTheStoresLink) {
-    loadScene("Store : shell/parts.PackagesManager { +PackagesManager { whichStore = Google } }; Share { +ShareManager }");
+    loadScene(
+        "Store : shell/parts.PackagesManager { +PackagesManager { whichStore = Google } }; Share { +ShareManager }");
     find<ShareManager>("Share").Share(12);
-    EXPECT_THAT(find<ShareManager>("Share").BuildMessage(), testing::MatchesRegex("I just passed level 12 on Vexa.* https.*id=com.korvat.vexa"));
+    EXPECT_THAT(find<ShareManager>("Share").BuildMessage(),
+                testing::MatchesRegex("I just passed level 12 on Vexa.* https.*id=com.korvat.vexa"));
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& event, Vec
         case SDL_MOUSEMOTION: return mouse(Phase::Move, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_MIDDLE) return KeyInput{Key::MiddleButton, event.type == SDL_MOUSEBUTTONDOWN};
+            if (event.button.button == SDL_BUTTON_MIDDLE)
+                return KeyInput{Key::MiddleButton, event.type == SDL_MOUSEBUTTONDOWN};
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             return mouse(event.type == SDL_MOUSEBUTTONUP ? Phase::Up : Phase::Down, event.button.x, event.button.y);
         case SDL_MOUSEWHEEL: return WheelInput{event.wheel.preciseY};

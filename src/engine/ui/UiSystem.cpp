@@ -197,6 +197,7 @@ void UiSystem::lateUpdate() {
 
 void UiSystem::draw() {
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
+    if (laidOutFor_ != engine().screenSize) layOut();
     renderer_->draw(survey());
 }
 

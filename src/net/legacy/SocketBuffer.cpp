@@ -6,7 +6,8 @@ bool SocketBuffer::receive(std::string_view chunk) {
     pending_ += chunk;
     while (pending_.size() >= headerLength_) {
         std::size_t body = 0;
-        for (int i = 0; i < 4; ++i) body = body << 8 | static_cast<unsigned char>(pending_[lengthOrder_ == std::endian::big ? i : 3 - i]);
+        for (int i = 0; i < 4; ++i)
+            body = body << 8 | static_cast<unsigned char>(pending_[lengthOrder_ == std::endian::big ? i : 3 - i]);
         if (body > maxBody) {
             pending_.clear();
             return false;

@@ -13,7 +13,8 @@ public:
     static constexpr std::size_t maxBody = 16 << 20;
 
     /// `complete` gets each whole message, header included.
-    SocketBuffer(std::size_t headerLength, std::function<void(std::string_view)> complete, std::endian lengthOrder = std::endian::little)
+    SocketBuffer(std::size_t headerLength, std::function<void(std::string_view)> complete,
+                 std::endian lengthOrder = std::endian::little)
         : headerLength_(headerLength), complete_(std::move(complete)), lengthOrder_(lengthOrder) {}
 
     /// False for a negative or huge length, after which the stream makes no sense.

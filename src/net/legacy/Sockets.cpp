@@ -48,7 +48,8 @@ public:
 
     Outcome write(std::string bytes) {
         return await([this, data = std::make_shared<std::string>(std::move(bytes))](auto done) {
-            asio::async_write(socket_, asio::buffer(*data), [data, done](std::error_code error, std::size_t) { done(error); });
+            asio::async_write(socket_, asio::buffer(*data),
+                              [data, done](std::error_code error, std::size_t) { done(error); });
         });
     }
 
@@ -78,7 +79,8 @@ private:
         const auto result = std::make_shared<std::promise<std::error_code>>();
         std::future<std::error_code> future = result->get_future();
         asio::post(io_, [=] { operation([result](std::error_code error) { result->set_value(error); }); });
-        return future.wait_for(std::chrono::seconds(2)) == std::future_status::ready ? Outcome(future.get()) : std::nullopt;
+        return future.wait_for(std::chrono::seconds(2)) == std::future_status::ready ? Outcome(future.get())
+                                                                                     : std::nullopt;
     }
 
     void readNext() {
@@ -105,7 +107,9 @@ namespace {
 constexpr std::size_t clientChunk = 1024, listenerChunk = 8792;
 
 std::string fromUtf16(std::string_view bytes) {
-    const auto unitAt = [&](std::size_t i) { return char32_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8); };
+    const auto unitAt = [&](std::size_t i) {
+        return char32_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+    };
     std::u32string text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         char32_t code = unitAt(i);
@@ -135,7 +139,8 @@ void NetSocket::AsyncConnect(const std::string& ip, int port, const Report& repo
     receive_ = std::move(receive);
     const Channel::Outcome outcome = channel_->connect(ip, port);
     if (!outcome) return report(false, SocketError::TimeOut, "连接超时");
-    *outcome ? report(false, SocketError::ConnectUnSucessUnKnow, "连接失败") : report(true, SocketError::ConnectSucess, "连接成功");
+    *outcome ? report(false, SocketError::ConnectUnSucessUnKnow, "连接失败")
+             : report(true, SocketError::ConnectSucess, "连接成功");
 }
 
 void NetSocket::AsyncSend(std::string bytes, const Report& report) {
@@ -143,7 +148,8 @@ void NetSocket::AsyncSend(std::string bytes, const Report& report) {
     if (!channel_->connected()) return report(false, SocketError::SendUnSucessUnKnow, "连接断开");
     const Channel::Outcome outcome = channel_->write(std::move(bytes));
     if (!outcome) return report(false, SocketError::TimeOut, "连接超时");
-    *outcome ? report(false, SocketError::SendUnSucessUnKnow, outcome->message()) : report(true, SocketError::SendSucess, "发送完成");
+    *outcome ? report(false, SocketError::SendUnSucessUnKnow, outcome->message())
+             : report(true, SocketError::SendSucess, "发送完成");
 }
 
 void NetSocket::AsyncDisconnect(const Report& report) {
@@ -156,8 +162,10 @@ void NetSocket::AsyncDisconnect(const Report& report) {
 void NetSocket::AsyncRecive() {
     constexpr std::size_t headerLength = 6;
     if (!channel_ || !channel_->connected()) return;
-    SocketBuffer buffer(headerLength, [this](std::string_view message) { receive_(true, SocketError::Sucess, "", message); });
-    channel_->read(clientChunk, [buffer](std::string_view chunk) mutable { return buffer.receive(chunk); },
+    SocketBuffer buffer(headerLength,
+                        [this](std::string_view message) { receive_(true, SocketError::Sucess, "", message); });
+    channel_->read(
+        clientChunk, [buffer](std::string_view chunk) mutable { return buffer.receive(chunk); },
         [this](std::error_code) { receive_(false, SocketError::RecvUnSucessUnKnow, "连接断开", ""); });
 }
 
@@ -169,8 +177,11 @@ BufferConnection::BufferConnection(const std::string& address, int port) : chann
         return;
     }
     log::info("on connected");
-    SocketBuffer buffer(4, [](std::string_view message) { log::info("the finally message is : {}", message.substr(4)); }, std::endian::big);
-    channel_->read(clientChunk, [buffer](std::string_view chunk) mutable { return buffer.receive(chunk); },
+    SocketBuffer buffer(
+        4, [](std::string_view message) { log::info("the finally message is : {}", message.substr(4)); },
+        std::endian::big);
+    channel_->read(
+        clientChunk, [buffer](std::string_view chunk) mutable { return buffer.receive(chunk); },
         [](std::error_code ended) { log::error("{}", ended.message()); });
 }
 
@@ -200,7 +211,8 @@ void SocketServer::onStart() {
     log::info("Socket服务器监听启动......");
     port = channel_->acceptOne(port, [=, &channel = *channel_](const tcp::socket& client) {
         std::error_code gone;
-        log::info("客户端已连接！local:{}<---Client:{}", describe(client.local_endpoint(gone)), describe(client.remote_endpoint(gone)));
+        log::info("客户端已连接！local:{}<---Client:{}", describe(client.local_endpoint(gone)),
+                  describe(client.remote_endpoint(gone)));
         channel.read(listenerChunk, logText, logEnd);
     });
 }

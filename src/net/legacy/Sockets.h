@@ -17,8 +17,18 @@ class Channel;
 class NetSocket : public Component {
 public:
     enum class SocketError {
-        Sucess, TimeOut, SocketNull, SocketUnConnect, ConnectSucess, ConnectUnSucessUnKnow, ConnectError, SendSucess,
-        SendUnSucessUnKnow, RecvUnSucessUnKnow, DisConnectSucess, DisConnectUnknow
+        Sucess,
+        TimeOut,
+        SocketNull,
+        SocketUnConnect,
+        ConnectSucess,
+        ConnectUnSucessUnKnow,
+        ConnectError,
+        SendSucess,
+        SendUnSucessUnKnow,
+        RecvUnSucessUnKnow,
+        DisConnectSucess,
+        DisConnectUnknow
     };
     using Report = std::function<void(bool success, SocketError code, std::string_view text)>;
     using Receive = std::function<void(bool success, SocketError code, std::string_view text, std::string_view bytes)>;

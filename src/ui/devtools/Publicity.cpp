@@ -11,7 +11,8 @@ VEXA_COMPONENT(ShareManager);
 
 std::string ShareManager::BuildMessage() const {
     const PackagesManager* store = PackagesManager::find();
-    return fmt::format("I just passed level {} on Vexa! That was so cool! {}", score_, store ? store->GetShareURL() : "");
+    return fmt::format("I just passed level {} on Vexa! That was so cool! {}", score_,
+                       store ? store->GetShareURL() : "");
 }
 
 }  // namespace vexa

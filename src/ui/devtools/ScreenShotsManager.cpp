@@ -20,8 +20,8 @@ struct Format {
 };
 
 constexpr Format formats[] = {
-    {"Icon", 1024, 1024, false},   {"Icon512", 512, 512, false},   {"Icon312x390", 312, 390, false},
-    {"Feature", 1024, 500, false}, {"Android", 1600, 2560, true}, {"5.5 Inch", 1242, 2208, true},
+    {"Icon", 1024, 1024, false},    {"Icon512", 512, 512, false},  {"Icon312x390", 312, 390, false},
+    {"Feature", 1024, 500, false},  {"Android", 1600, 2560, true}, {"5.5 Inch", 1242, 2208, true},
     {"iPad Pro", 2048, 2732, true},
 };
 
@@ -40,7 +40,8 @@ void ScreenShotsManager::onCreate() {
 
 void ScreenShotsManager::onUpdate() {
     sinceShot_ += gameClock().delta();
-    if ((automatic && sinceShot_ >= time) || input().pressed(Key::Space) || input().pressed(Key::MiddleButton)) takeShot();
+    if ((automatic && sinceShot_ >= time) || input().pressed(Key::Space) || input().pressed(Key::MiddleButton))
+        takeShot();
     if (input().pressed(Key::P)) gameClock().timeScale = gameClock().timeScale == 0 ? 1 : 0;
 }
 
