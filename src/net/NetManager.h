@@ -109,12 +109,26 @@ public:
 
     // Progress
 
+    /// Whether today's sign-in reward has been taken.
+    bool SignIsCompleted = false;
+
+    void getAllMissionInfoReq();
     void getPlayerMissionInfoReq();
+    /// Mission 1 is today's sign-in, and mission c + 1 the star reward of chapter c.
     void getPlayerMissionRewardsReq(int missionId);
-    void getPlayerMonthCardRewardsInfoReq();
+    void getPlayerSignInfoReq();
+    void reissueSignReq();
+    /// The replies name no type and are told apart by their order: ask for types 1, 2 and so on in turn.
     void getPlayerRankListReq(int rankType);
     void getGuildRandListReq();
-    void getPlayerSignInfoReq();
+    void getPlayerRankRewardInfoReq();
+    void getPlayerRankMileStoneGiftInfoReq();
+    void getRankRewardReq(int score);
+    void getAllRankRewardReq();
+    void getPlayerMonthCardRewardsInfoReq();
+    void getPlayerMonthCardRewardReq(int type, int day);
+    void getPlayerActivityInfoReq();
+    void exchangeActivityRewardReq(int act_id, const std::vector<pb::Prop>& list);
 
 private:
     // Link
@@ -234,6 +248,7 @@ private:
 
     // Progress
 
+    void rankRewardsClaimed(const std::vector<pb::Prop>& rewards);
     void getPlayerMissionInfoResp(const pb::GetPlayerMissionInfoResp& resp);
     void getPlayerMissionRewardsResp(const pb::GetPlayerMissionRewardsResp& resp);
     void getPlayerMonthCardRewardResp(const pb::GetPlayerMonthCardRewardResp& resp);
