@@ -5,7 +5,7 @@
 namespace vexa {
 
 std::string GetBatchGameDefinedReq::toJson() const {
-    return nlohmann::ordered_json{{"appId", appId},     {"channelId", channelId}, {"key", key},
+    return nlohmann::ordered_json{{"appId", appId},       {"channelId", channelId}, {"key", key},
                                   {"serverId", serverId}, {"version", version},     {"iMsi", iMsi},
                                   {"clientIp", clientIp}}
         .dump();

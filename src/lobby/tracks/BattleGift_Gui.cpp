@@ -106,8 +106,8 @@ float BattleGift_Gui::filledHeight(int score) const {
     if (GiftInfos.empty() || score <= 0) return 0;
     if (score < pointsPerRow) return firstStretch * float(score) / pointsPerRow;
 
-    const auto next = std::size_t(std::ranges::count_if(
-        GiftInfos, [score](const BattleGiftInfo& gift) { return gift.battleScore <= score; }));
+    const auto next = std::size_t(
+        std::ranges::count_if(GiftInfos, [score](const BattleGiftInfo& gift) { return gift.battleScore <= score; }));
     if (next == 0) return barFoot;
     const float from = heightOfRow(next - 1);
     // Past the last row the bar rises at about the same pace until it is full.

@@ -1,0 +1,122 @@
+// The rankings, the sign-in, both reward tracks and the event.
+#include "Tour.h"
+#include "data/records/PropIds.h"
+#include "support/TestClient.h"
+
+namespace vexa {
+namespace {
+
+constexpr std::int64_t day = 24 * 3'600'000;
+
+/// Twelve rivals, most of them in guilds.
+void addRivals(StandInServer& server) {
+    const char* names[] = {"一骑当千", "塞北孤狼", "铁血大元帅",  "Valkyrie", "草船借箭",   "爱吃包子的投石机",
+                           "长安少年", "夜袭",     "骆驼骑士007", "不动如山", "小小指挥官", "破阵子"};
+    const char* guilds[] = {"铁壁军团", "龙骧卫", "风林火山", "北境守望者", "桃园结义"};
+    for (int i = 0; i < std::ssize(names); ++i) {
+        const std::int64_t id = server.player(names[i], names[i]);
+        server.setScore(id, 1860 - 153 * i);
+        for (int kind = 0; kind < 20 - i; ++kind)
+            server.setCardLevel(id, int(Army::Man) + kind, 1 + (i * 5 + kind) % 8);
+        if (i % 2 == 0 && i / 2 < std::ssize(guilds))
+            TestClient(server.port(), names[i]).ask(pb::CreateGuildReq{guilds[i / 2], "欢迎加入", 1});
+    }
+}
+
+}  // namespace
+
+VEXA_TOUR_LEG(rankings) {
+    Player& player = tour.launch();
+    addRivals(player.server());
+    player.server().setScore(player.id(), 1320);
+    player.logIn();
+    player.tap("leaderboard_Btn");
+    player.run(0.3f);
+    tour.shoot("rankings-score");
+    player.tap("armyToggle");
+    tour.shoot("rankings-level");
+    player.tap("unionToggle");
+    tour.shoot("rankings-guild");
+}
+
+VEXA_TOUR_LEG(signIn) {
+    Player& player = tour.launch();
+    player.logIn();
+    player.tap("Task_Btn");
+    for (const char* today : {"Days/Viewport/Content/1", "Days/Viewport/Content/2"}) {
+        player.tap(today);
+        player.confirm();
+        player.advanceServerClock(day);
+    }
+    tour.shoot("sign-in");
+    player.tap("Days/Viewport/Content/3");
+    player.confirm();
+    tour.shoot("sign-in-make-up");
+}
+
+VEXA_TOUR_LEG(rankRewards) {
+    Player& player = tour.launch();
+    player.server().setScore(player.id(), 275);
+    player.logIn();
+    player.tap("BattleScore_Btn");
+    player.settle();
+    player.tap("Rows/200/RewardItemGroup");
+    player.confirm();
+    tour.shoot("rank-rewards");
+    player.tap("GetAllBtn");
+    player.settle();
+    player.run(0.5f);
+    tour.shoot("rank-rewards-claimed");
+
+    Player& beginner = tour.launch();
+    beginner.logIn();
+    beginner.tap("BattleScore_Btn");
+    beginner.tap("TipButton");
+    beginner.run(0.3f);
+    tour.shoot("rank-rewards-tip");
+}
+
+VEXA_TOUR_LEG(medals) {
+    Player& player = tour.launchOn("yyb");
+    player.server().addMedalStars(player.id(), 37);
+    player.server().setCount(player.id(), int(Currency::Diamond), 500);
+    player.logIn();
+    player.tap("Medal_Btn");
+    player.settle();
+    tour.shoot("medals");
+    player.tap("unlock_Btn");
+    player.confirm();
+    player.confirm();
+    player.tap("Day1/dee_img");
+    player.confirm();
+    tour.shoot("medals-elite");
+}
+
+VEXA_TOUR_LEG(event) {
+    Player& player = tour.launch();
+    player.server().setCount(player.id(), int(Currency::GoldBar), 260);
+    player.logIn();
+    player.tap("Celebration_Btn");
+    player.settle();
+    player.tap("item10001/Open");
+    player.run(0.3f);
+    player.pointerDown(player.pointOn("More/Control"));
+    player.run(2);
+    player.pointerUp({0, 0});
+    player.tap("BuyBtn");
+    player.confirm();
+    tour.shoot("event");
+    player.tap("item3/Open");
+    player.run(0.3f);
+    for (int i = 0; i < 3; ++i) player.tap("More/Control");
+    tour.shoot("event-choice");
+
+    player.server().setEventOn(false);
+    player.tap("PopChoose/Frame/Close");
+    player.tap("Celebration_Gui/Frame/Close");
+    player.tap("Celebration_Btn");
+    player.settle();
+    tour.shoot("event-over");
+}
+
+}  // namespace vexa
