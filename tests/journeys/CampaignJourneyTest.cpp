@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/shop/FailPopPanel.h"
+#include "lobby/shop/InAppManager.h"
 #include "net/protocol/Prop.h"
 #include "setup/Level_Manager.h"
 #include "setup/cards/CardDetail.h"
@@ -22,7 +24,6 @@ namespace vexa {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 
 class CampaignJourney : public GameTest {
 protected:
@@ -118,6 +119,22 @@ TEST_F(CampaignJourney, ALostLevelWonOnRetryIsRatedByTheRetryAlone) {
     ASSERT_EQ(levels().RemainArmyPrice, levels().AllArmyPrice) << "the camels are to win without a loss";
     EXPECT_EQ(resultStars(), 3);
     EXPECT_EQ(LocalStore_Saves::LoadLevelStarts(1), 3);
+}
+
+TEST_F(CampaignJourney, OnlyTheFirstDefeatOfARunBringsTheOffer) {
+    Player& player = afterWinning(3);
+    player.server().offerMilestone(player.id());
+    player.until([] { return !uiHub().iapManager->MilestoneInfos.empty(); });
+    openLevelSelect(player);
+    enterLevel(player, 4);
+    placeRank(player, Army::Man, 1, -20);
+    surrender(player);
+    player.tap(result().FailPopPanel->require<FailPopPanel>().closeBtn);
+    tapAndSettle(player, result().restart_Btn);
+
+    surrender(player);
+    EXPECT_EQ(effect(), ResultEffect::LevelLost);
+    EXPECT_FALSE(player.shown(result().FailPopPanel));
 }
 
 TEST_F(CampaignJourney, AFirstWinUnlocksACardAndAReplayPaysNothing) {
