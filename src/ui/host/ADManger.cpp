@@ -43,6 +43,7 @@ void ADManger::VideoCallback() const {
                                   {3, "aaa  refresh_daily"},
                                   {4, "aaa   cut_box_time"},
                                   {2, "aaa   more_coin"}};
+    if (std::size_t(rewardType) >= std::size(reports)) return;
     const Report& report = reports[int(rewardType)];
     log::debug("{}", report.line);
     if (rewardType == RewardType::voidtype) return;
