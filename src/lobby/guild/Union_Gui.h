@@ -1,13 +1,28 @@
-// The guild screen.
+// The guild screen. It shows the hall to a player whose stored guild id is not 0, and to any other the view in which
+// to join or found a guild.
 #pragma once
 
 #include "ui/hub/BaseManager.h"
 
 namespace vexa {
 
+class Union_Chat;
+class Union_Main;
+
 class Union_Gui : public BaseManager {
 public:
-    void RefeshUI() {}
+    Ref<Union_Main> MainPanel;
+    Ref<Union_Chat> ChatPanel;
+
+    void onStart() override;
+    void Show() override;
+    void Close() override;
+
+    /// Switches to the hall. A hidden screen waits for `Show`, so that the hall loads its lists when it is seen.
+    void showChatPanel();
+
+private:
+    void showView(bool hall);
 };
 
 }  // namespace vexa
