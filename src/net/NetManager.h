@@ -101,11 +101,30 @@ public:
     // Mail and chat
 
     void getAllEmailInfoReq();
+    /// These two send nothing for a mail that already waits for the same reply.
+    void readEmailReq(std::int64_t emailId, int emailType);
+    void receiveEmailAttachmentReq(std::int64_t emailId, int emailType);
+    void receiveAllEmailAttachmentReq();
+    void deleteReceivedEmailReq();
+    /// Refuses, with a dialog, a repeat of one of the last five lines and more than ten lines a minute.
+    void sendChatMessageReq(int channel, const std::string& text);
     void messageTipOffReq(std::int64_t playerId, int type, const std::string& options);
 
     // Guild
 
     void getPlayerGuildInfoReq();
+    void getGuildMemberInfoReq(std::int64_t guildId);
+    void createGuildReq(const std::string& name, const std::string& manifesto, int badge);
+    void changeGuildInfoReq(std::int64_t guildId, const std::string& manifesto, const std::string& notice, int badge);
+    void changeGuildMemberRightReq(std::int64_t guildId, std::int64_t memberId, int right);
+    void getRecommendGuildReq();
+    void searchGuildReq(const std::string& name);
+    void joinGuildReq(std::int64_t guildId);
+    /// `approval` 1 agrees and 0 refuses.
+    void approveJoinGuildReq(std::int64_t guildId, std::int64_t userId, int approval);
+    void getJoinGuildRequestListReq();
+    void quitGuildReq();
+    void disbandGuildReq();
 
     // Progress
 
@@ -228,6 +247,13 @@ private:
     void newChatMessageBDC(const pb::NewChatMessageBDC& resp);
     void messageTipOffResp(const pb::MessageTipOffResp& resp);
     void chatTipBDC(const pb::ChatTipBDC& resp);
+
+    /// The replies to reading and collecting do not name their mail.
+    std::deque<std::int64_t> readsAskedFor_, giftsAskedFor_;
+    /// The lines sent last, newest first; when the current minute of chat began, and the sends counted in it.
+    std::deque<std::string> LastChat;
+    double LastRefreshChatTime = 0;
+    int ChatNum = 0;
 
     // Guild
 

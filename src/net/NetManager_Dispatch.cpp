@@ -24,8 +24,12 @@ void NetManager::Unpacket(std::string_view payload) {
 
 void NetManager::MsgFail(const pb::NotifyProtocol& envelope) {
     log::error("err: {}   msg: {}", pb::nameOfCode(envelope.Result), *envelope.Msg);
-    if (envelope.protocolId == int(pb::UpGradePlayerCardResp::id) && !upgradesAskedFor_.empty())
-        upgradesAskedFor_.pop_front();
+    const auto forget = [&envelope](pb::ProtocolConsts reply, auto& askedFor) {
+        if (envelope.protocolId == int(reply) && !askedFor.empty()) askedFor.pop_front();
+    };
+    forget(pb::UpGradePlayerCardResp::id, upgradesAskedFor_);
+    forget(pb::ReadEmailResp::id, readsAskedFor_);
+    forget(pb::ReceiveEmailAttachmentResp::id, giftsAskedFor_);
     if (envelope.protocolId == int(pb::OpenShopTreasureResp::id)) takeChestReply({});
     uiHub().message_Gui->OpenOKMessage(*envelope.Msg);
     uiHub().inApp_Gui->MessagePanel->setActive(false);

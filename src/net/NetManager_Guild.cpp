@@ -58,7 +58,8 @@ void NetManager::createGuildResp(const pb::CreateGuildResp&) {
     getPlayerPropListReq();
 }
 
-void NetManager::changeGuildInfoReq(std::int64_t guildId, const std::string& manifesto, const std::string& notice, int badge) {
+void NetManager::changeGuildInfoReq(std::int64_t guildId, const std::string& manifesto, const std::string& notice,
+                                    int badge) {
     Packet(pb::makeRequest(pb::ChangeGuildInfoReq{guildId, manifesto, notice, badge}));
 }
 

@@ -1,7 +1,7 @@
 // Mail and chat. Attachments in a reply are only shown; the balances come with the prop list.
 #include <algorithm>
 
-#include "engine/scene/Engine.h"
+#include "engine/scene/Clock.h"
 #include "lobby/chat/ChatChannel.h"
 #include "lobby/chat/Chat_Gui.h"
 #include "lobby/chat/UnionChat_Gui.h"
@@ -65,7 +65,8 @@ void NetManager::readEmailResp(const pb::ReadEmailResp&) {
 }
 
 void NetManager::receiveEmailAttachmentReq(std::int64_t emailId, int emailType) {
-    if (noteAskedFor(giftsAskedFor_, emailId)) Packet(pb::makeRequest(pb::ReceiveEmailAttachmentReq{emailId, emailType}));
+    if (noteAskedFor(giftsAskedFor_, emailId))
+        Packet(pb::makeRequest(pb::ReceiveEmailAttachmentReq{emailId, emailType}));
 }
 
 void NetManager::receiveEmailAttachmentResp(const pb::ReceiveEmailAttachmentResp& resp) {

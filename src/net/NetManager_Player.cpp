@@ -9,6 +9,7 @@
 #include "lobby/chests/BoxOpen_Gui.h"
 #include "lobby/event/Celebration_Gui.h"
 #include "lobby/guild/Union_Gui.h"
+#include "lobby/guild/Union_Main.h"
 #include "lobby/shop/InApp_Gui.h"
 #include "net/NetManager.h"
 #include "net/protocol/Envelopes.h"
@@ -62,7 +63,7 @@ void NetManager::getPlayerPropListResp(const pb::GetPlayerPropListResp& resp) {
     const Ui_Manager& hub = uiHub();
     hub.main_Gui->RefeshUI();
     hub.inApp_Gui->RefeshUI();
-    hub.union_Gui->RefeshUI();
+    hub.union_Gui->MainPanel->RefeshUI();
     hub.upgradeStatsValues_Gui->ReflashPlane();
     hub.celebration_Gui->ReflashGoldBar();
 }

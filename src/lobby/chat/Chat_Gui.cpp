@@ -78,7 +78,8 @@ void Chat_Gui::showPlayerPanel(const pb::NewChatMessageBDC& message) {
     TotleStar_txt->text = std::to_string(data.gameLevelTotalStar);
     Levelpro_txt->text = passRateText(data);
 
-    bindClick(*ReportButton, [this, id = sender.userId, channel = message.messageType] { showReportPanel(id, channel); });
+    bindClick(*ReportButton,
+              [this, id = sender.userId, channel = message.messageType] { showReportPanel(id, channel); });
     PlayerInfoPanel->setActive(true);
 }
 

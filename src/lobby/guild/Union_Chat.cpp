@@ -194,7 +194,8 @@ void Union_Chat::appoint(int right) {
 }
 
 void Union_Chat::askToChangeRight(std::string question, int right) const {
-    ask(std::move(question), [id = curMemberInfo.memberId, right] { net().changeGuildMemberRightReq(guildId(), id, right); });
+    ask(std::move(question),
+        [id = curMemberInfo.memberId, right] { net().changeGuildMemberRightReq(guildId(), id, right); });
 }
 
 // Applicants

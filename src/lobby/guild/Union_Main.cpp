@@ -45,7 +45,8 @@ void Union_Main::bindCreatePage() {
             badgePreview->setSprite(guildBadge(number));
         });
     }
-    bindClick(*Create_Btn, [this] { uiHub().netManager->createGuildReq(NameInput->text(), DeclarationInput->text(), curBadge); });
+    bindClick(*Create_Btn,
+              [this] { uiHub().netManager->createGuildReq(NameInput->text(), DeclarationInput->text(), curBadge); });
 }
 
 void Union_Main::onEnable() {

@@ -44,7 +44,8 @@ void Email_Gui::onStart() {
     CloseButton->onClick.set([this] { Close(); });
     bindClick(*GetAllButton, [] { uiHub().netManager->receiveAllEmailAttachmentReq(); });
     bindClick(*DelAllButton, [] {
-        uiHub().message_Gui->OpenYesNoMessage("是否删除所有已读邮件", [] { uiHub().netManager->deleteReceivedEmailReq(); });
+        uiHub().message_Gui->OpenYesNoMessage("是否删除所有已读邮件",
+                                              [] { uiHub().netManager->deleteReceivedEmailReq(); });
     });
     bindClick(*GetButton, [this] {
         if (const pb::EmailInfo* mail = selectedMail()) {

@@ -164,6 +164,13 @@ void Ui_Manager::Android_BackButton() {
 /// True if that leaves the lobby in front.
 bool Ui_Manager::closeFrontScreen() {
     using Front = WhichGuiIsOpen;
+    // A profile lies over the screen that opened it, whatever the front value says.
+    if (player_Gui->isShown() && !message_Gui->isShown()) {
+        player_Gui->Close();
+        if (!union_Gui->isShown() && !rank_Gui->isShown()) return true;
+        whichGuiIsOpen = union_Gui->isShown() ? Front::Unoin_Gui : Front::LeaderBoard_Gui;
+        return false;
+    }
     switch (whichGuiIsOpen) {
         case Front::Between:
         case Front::Tutorial_Gui:
