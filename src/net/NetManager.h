@@ -47,6 +47,8 @@ public:
     void reload();
 
     // For tests, whose game clock outruns the real one.
+    /// Null until the start step.
+    const Link* link() const { return link_.get(); }
     bool awaitsReply() const;
     /// Blocks until a message is ready for the next physics step, at most for that long. False if none is.
     bool waitForMessage(int milliseconds);

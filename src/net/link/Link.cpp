@@ -98,6 +98,7 @@ struct Link::Connection {
                 const std::lock_guard lock(mutex);
                 queue.push_back(std::move(payload));
             });
+            received += count;
             arrived.notify_all();
             outcome == PackageExample::Outcome::TooLong ? goDown("a frame is too long") : read();
         });
@@ -119,6 +120,7 @@ struct Link::Connection {
     Events events;
     PackageExample framing;
     std::atomic<State> state = State::Connecting;
+    std::atomic<std::size_t> sent = 0, received = 0;
 
     std::mutex mutex;
     std::condition_variable arrived;
@@ -162,6 +164,7 @@ bool Link::send(std::string_view payload) {
     Connection& link = *connection_;
     if (link.state != Connection::State::Up) return false;
     link.framing.Pack(payload, [&link](std::string frame) {
+        link.sent += frame.size();
         asio::post(link.io, [&link, frame = std::move(frame)] {
             link.waiting += frame;
             link.write();
@@ -184,6 +187,10 @@ bool Link::waitForMessage(int limit) {
     link.arrived.wait_for(lock, milliseconds(limit),
                           [&] { return !link.queue.empty() || link.state == Connection::State::Down; });
     return !link.queue.empty();
+}
+
+LinkTraffic Link::traffic() const {
+    return {connection_->sent, connection_->received, connection_->state == Connection::State::Down};
 }
 
 bool Link::connecting() const {

@@ -11,6 +11,12 @@
 
 namespace vexa {
 
+struct LinkTraffic {
+    /// In bytes: accepted by `send`, and read with every frame that they complete queued.
+    std::size_t sent = 0, received = 0;
+    bool down = false;
+};
+
 class Link {
 public:
     /// Raised on the link's thread.
@@ -33,6 +39,7 @@ public:
     /// Blocks until a payload is queued or the link is down, at most for that long. True if one is queued.
     bool waitForMessage(int milliseconds);
     bool connecting() const;
+    LinkTraffic traffic() const;
 
 private:
     struct Connection;
