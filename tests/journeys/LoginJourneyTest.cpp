@@ -14,6 +14,7 @@
 #include "net/NetManager.h"
 #include "setup/Level_Manager.h"
 #include "support/TempFolder.h"
+#include "support/TimeZone.h"
 #include "support/game/GameTest.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/host/AndroidTools.h"
@@ -134,8 +135,7 @@ TEST_F(LoginJourney, TheHostsLoginTextIsCheckedAndYybLogsInByItself) {
 }
 
 TEST_F(LoginJourney, MinorsAreStoppedByTheDailyLimitAndAtElevenAtNight) {
-    setenv("TZ", "CST-8", 1);
-    tzset();
+    const TimeZone device(TimeZone::china);
     constexpr std::int64_t hour = 3'600'000;
     const struct {
         const char* age;
@@ -163,6 +163,7 @@ TEST_F(LoginJourney, MinorsAreStoppedByTheDailyLimitAndAtElevenAtNight) {
         player.tap(uiHub().message_Gui->ok_Btn);
         EXPECT_TRUE(engine().quitting());
     }
+    quit();
 }
 
 TEST_F(LoginJourney, AnUpdateIsInstalledOnlyAfterAGoodDownload) {

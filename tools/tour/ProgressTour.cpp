@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::int64_t day = 24 * 3'600'000;
 
-/// Twelve rivals, most of them in guilds.
+/// Twelve rivals, five of whom lead a guild.
 void addRivals(StandInServer& server) {
     const char* names[] = {"一骑当千", "塞北孤狼", "铁血大元帅",  "Valkyrie", "草船借箭",   "爱吃包子的投石机",
                            "长安少年", "夜袭",     "骆驼骑士007", "不动如山", "小小指挥官", "破阵子"};
@@ -29,6 +29,7 @@ VEXA_TOUR_LEG(rankings) {
     Player& player = tour.launch();
     addRivals(player.server());
     player.server().setScore(player.id(), 1320);
+    TestClient(player.server().port(), Player::usualAccount).ask(pb::CreateGuildReq{"常胜军", "欢迎加入", 2});
     player.logIn();
     player.tap("leaderboard_Btn");
     player.run(0.3f);

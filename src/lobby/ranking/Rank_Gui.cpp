@@ -100,6 +100,7 @@ void Rank_Gui::refreshRank(const std::string& numTitle) {
     clearRows(rank_item->object());
     RankItems.clear();
     MyRank_item->object().setActive(false);
+    MyReward_txt->text = "0";
     showBadge(*MyRank_item, false);
     ofGuilds ? drawGuilds() : drawPlayers();
     markAsMine(*MyRank_item);
@@ -115,6 +116,7 @@ void Rank_Gui::drawPlayers() {
         row.infoBtn->onClick.set([id = player.playerId] {
             uiHub().netManager->getPlayerInfoReq(id);
             uiHub().player_Gui->Show();
+            uiHub().SetWhichGuiIsOpen(WhichGuiIsOpen::PlayerInfo_Gui);
         });
     }
 
@@ -149,7 +151,7 @@ RankItem_Gui& Rank_Gui::addItem(int rank, bool isMine) {
 
 void Rank_Gui::showOwnRow(const std::vector<pb::Prop>& rewards) const {
     MyRank_item->object().setActive(true);
-    MyReward_txt->text = std::to_string(rewards.empty() ? 0 : *rewards.front().Num);
+    if (!rewards.empty()) MyReward_txt->text = std::to_string(*rewards.front().Num);
 }
 
 void Rank_Gui::setColor(const RankItem_Gui& row, int rank) const {
