@@ -180,6 +180,15 @@ TEST_F(MedalJourney, DiamondsOpenTheEliteTrackAtOnceOnYyb) {
     expectBalance(1000, 400);
 }
 
+TEST_F(MedalJourney, AClaimLeavesTheListWhereItWas) {
+    prepare().addMedalStars(player->id(), 150);
+    enter("Medal_Btn");
+    tap("Day14/free_img");
+    player->run(4);
+    tap(uiHub().boxopen_Gui);
+    EXPECT_TRUE(player->sees("等级14"));
+}
+
 TEST_F(MedalJourney, DrawsUnevenTracks) {
     prepare();
     enter("Medal_Btn");

@@ -72,6 +72,8 @@ VEXA_TOUR_LEG(rankRewards) {
     Player& beginner = tour.launch();
     beginner.logIn();
     beginner.tap("BattleScore_Btn");
+    beginner.settle();
+    tour.shoot("rank-rewards-beginner");
     beginner.tap("TipButton");
     beginner.run(0.3f);
     tour.shoot("rank-rewards-tip");

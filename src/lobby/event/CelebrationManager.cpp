@@ -7,6 +7,7 @@
 #include "lobby/shop/InApp_Gui.h"
 #include "net/GetBatchGameDefinedReq.h"
 #include "net/LinkSettings.h"
+#include "net/NetManager.h"
 #include "net/link/HttpHelper.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/lobby/Main_Gui.h"
@@ -16,7 +17,8 @@ namespace vexa {
 VEXA_COMPONENT(CelebrationManager);
 
 void CelebrationManager::onStart() {
-    start(askService());
+    // The developer modes run without a server.
+    if (uiHub().netManager->enabled()) start(askService());
 }
 
 Sequence CelebrationManager::askService() {
