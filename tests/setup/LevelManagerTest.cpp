@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/animation/AnimationDriver.h"
 #include "battle/controller/GameController.h"
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfo.h"
@@ -85,7 +86,8 @@ TEST_F(LevelManager, TheValuesThatThePlayerReadsAreThoseOfTheTemplates) {
     for (const ArmyInspector& listed : manager->Armys) {
         SCOPED_TRACE(listed.id);
         const auto& movement = listed.GO->require<BotMovement>();
-        EXPECT_NEAR(listed.ReturnFinalStats(1).attackSpeedFinal, 10 / movement.timeBetweenAttacks, 0.051);
+        EXPECT_NEAR(listed.ReturnFinalStats(1).attackSpeedFinal,
+                    10 / movement.object().require<AnimationDriver>().restTime, 0.051);
         EXPECT_EQ(listed.penetration, listed.GO->require<BotAttack>().penetration);
         EXPECT_TRUE(movement.isMelee || listed.hitDistance == movement.hitDistance);
     }

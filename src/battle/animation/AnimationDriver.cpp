@@ -23,6 +23,7 @@ Animator& AnimationDriver::body() const {
 }
 
 void AnimationDriver::Animate() {
+    passRest();
     const MovementState state = unit_->currentMovementState;
     if (state == lastMovementState) return;
     apply(state);
@@ -30,11 +31,23 @@ void AnimationDriver::Animate() {
 }
 
 void AnimationDriver::InitializeAtackSpeed(float attackSpeed) {
+    attackSpeed_ = attackSpeed;
     setEverywhere(AnimationHash::ATTACK_SPEED, attackSpeed);
 }
 
 void AnimationDriver::InitializeMovementSpeed(float movementSpeed) {
     setEverywhere(AnimationHash::MOVEMENT_SPEED, movementSpeed);
+}
+
+void AnimationDriver::rest() {
+    restLeft_ = restTime;
+    setEverywhere(AnimationHash::RESTING, restLeft_ > 0);
+}
+
+void AnimationDriver::passRest() {
+    if (restLeft_ <= 0) return;
+    restLeft_ -= gameClock().delta() * attackSpeed_;
+    if (restLeft_ <= 0) setEverywhere(AnimationHash::RESTING, false);
 }
 
 void AnimationDriver::setEverywhere(ParameterId id, float value) {

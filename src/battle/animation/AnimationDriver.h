@@ -19,6 +19,8 @@ public:
     virtual void Animate();
     void InitializeAtackSpeed(float attackSpeed);
     void InitializeMovementSpeed(float movementSpeed);
+    /// Holds the next attack clip back for `restTime`.
+    void rest();
     /// Every animator is enabled and back in its first state.
     virtual void ResetEverything();
     /// Freezes the body; the crew goes on.
@@ -26,6 +28,11 @@ public:
 
     void onCreate() override;
     void onEnable() override { forgetState(); }
+
+    /// From a blow to the start of the next attack. It passes at the speed of the attack clips, so a skill that changes
+    /// that speed changes how often the unit strikes, and not only its wind-up.
+    float restTime = 0;
+    VEXA_FIELDS(AnimationDriver, restTime);
 
 protected:
     virtual void apply(MovementState state) = 0;
@@ -44,8 +51,11 @@ protected:
 private:
     void setEverywhere(ParameterId id, float value);
     void forgetState();
+    void passRest();
 
     float lastTime_attackID = 0;
+    float attackSpeed_ = 1;
+    float restLeft_ = 0;
 };
 
 }  // namespace vexa

@@ -13,6 +13,7 @@ inline constexpr ParameterId RANDOM_ATTACK_ID{"RandomAttackID"};
 inline constexpr ParameterId RANDOM_DEATH_ID{"RandomDeathID"};
 inline constexpr ParameterId ATTACK_ID{"AttackID"};        // The band that the target's distance falls in.
 inline constexpr ParameterId SKILL_ATTACK_ID{"attackID"};  // 2 asks for a skill's second attack.
+inline constexpr ParameterId RESTING{"Resting"};           // Between two attacks.
 inline constexpr ParameterId FLY{"Fly"};
 inline constexpr ParameterId FLY_ATTACK{"Fly Attack"};
 inline constexpr ParameterId ATTACK_SPEED{"AttackSpeedMultiplier"};

@@ -94,6 +94,7 @@ void AllReferencesManager::InitializeStats(const StatsFinal& stats, int cardLeve
 void AllReferencesManager::InitializeWeapons() {
     botAttack->InitWeapons(IsPlayer());
     if (botCrash) botCrash->InitBot(*this);
+    if (animationDriver) animationDriver->rest();
 }
 
 void AllReferencesManager::InitiazeMovement(float runSpeed, float walkSpeed, float rotateSpeed) {
@@ -120,6 +121,7 @@ void AllReferencesManager::Animate() {
 
 void AllReferencesManager::Attacked() {
     botMovement->Attacked();
+    if (animationDriver) animationDriver->rest();
 }
 
 void AllReferencesManager::AttackStart() {
