@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <mutex>
-
 #include "data/store/LocalStore_Saves.h"
 #include "data/store/LocalStore_Settings.h"
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -16,6 +13,7 @@
 #include "support/TempFolder.h"
 #include "support/TimeZone.h"
 #include "support/game/GameTest.h"
+#include "support/game/RequestLog.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/host/AndroidTools.h"
 #include "ui/lobby/Main_Gui.h"
@@ -35,33 +33,12 @@ class LoginJourney : public GameTest {
 protected:
     ~LoginJourney() override { quit(); }
 
-    /// The ids of the requests sent since the last call, less the keep-alives.
-    std::vector<int> takeRequests() {
-        const std::lock_guard lock(mutex_);
-        std::erase(requests_, 202);
-        return std::exchange(requests_, {});
-    }
-    std::string logText() {
-        const std::lock_guard lock(mutex_);
-        return text_;
-    }
     static Settings on(const StandInServer& server) {
         return {.link = {.host = "127.0.0.1", .port = server.port(), .httpPort = server.httpPort()}};
     }
 
     TempFolder folder;
-
-private:
-    std::mutex mutex_;
-    std::vector<int> requests_;
-    std::string text_;
-    log::Listener listener_{[this](log::Level, std::string_view line) {
-        const std::lock_guard lock(mutex_);
-        text_ += line;
-        int id = 0;
-        if (std::sscanf(std::string(line).c_str(), "{\"protocolId\":%d", &id) == 1 && line.find("Req\":") != line.npos)
-            requests_.push_back(id);
-    }};
+    RequestLog requests;
 };
 
 TEST_F(LoginJourney, ANewPlayerPicksANicknameAndComesBackAsAReturningOne) {
@@ -73,11 +50,11 @@ TEST_F(LoginJourney, ANewPlayerPicksANicknameAndComesBackAsAReturningOne) {
     first.confirm();
     EXPECT_TRUE(first.shown(uiHub().login_Gui->Nick_Panel)) << "an empty nickname is refused";
 
-    takeRequests();
+    requests.take();
     first.fill(uiHub().login_Gui->NickInputField, "新兵");
     first.tap(uiHub().login_Gui->NickBtn);
     first.settle();
-    EXPECT_THAT(takeRequests(), ElementsAre(204, 238, 240, 240, 240, 240, 241));
+    EXPECT_THAT(requests.take(), ElementsAre(204, 238, 240, 240, 240, 240, 241));
     EXPECT_FALSE(uiHub().login_Gui->isShown());
     EXPECT_EQ(LocalStore_Saves::NowTime / 60'000, Player::startTime / 60'000);
     LocalStore_Settings::SaveMusicSetUp(false);
@@ -85,19 +62,19 @@ TEST_F(LoginJourney, ANewPlayerPicksANicknameAndComesBackAsAReturningOne) {
 
     Player& second = launch({.dataDir = folder.path()});
     second.untilLoginScreen();
-    takeRequests();
+    requests.take();
     second.tap(uiHub().login_Gui->AccountBtn);
     EXPECT_EQ(uiHub().login_Gui->AccountInputField->text(), "secret-account");
     second.press(Key::Enter);
     second.settle();
-    std::vector<int> batch = takeRequests();
+    std::vector<int> batch = requests.take();
     batch.resize(14);
     EXPECT_THAT(batch, ElementsAre(201, 240, 240, 241, 210, 213, 215, 218, 219, 209, 228, 501, 238, 247));
     EXPECT_TRUE(uiHub().main_Gui->isShown() && !uiHub().login_Gui->isShown());
     EXPECT_EQ(preferences().getString("NickName"), "新兵");
     EXPECT_FALSE(preferences().hasKey("Leftover"));
     EXPECT_FALSE(LocalStore_Settings::LoadMusicSetUp());
-    EXPECT_THAT(logText(), Not(HasSubstr("secret-account")));
+    EXPECT_THAT(requests.text(), Not(HasSubstr("secret-account")));
 }
 
 TEST_F(LoginJourney, LoggingOutRestartsTheGameWithOneOfEverything) {
@@ -121,15 +98,15 @@ TEST_F(LoginJourney, LoggingOutRestartsTheGameWithOneOfEverything) {
 TEST_F(LoginJourney, TheHostsLoginTextIsCheckedAndYybLogsInByItself) {
     Player& player = launch({.dataDir = folder.path(), .host = {.channel = "yyb"}});
     player.untilLoginScreen();
-    takeRequests();
+    requests.take();
     for (const char* text : {"", "age:20", "id:a,age", "id:a,id:b", "id:a,age:old"}) AndroidTools::LoginCallbake(text);
-    EXPECT_THAT(takeRequests(), ElementsAre());
+    EXPECT_THAT(requests.take(), ElementsAre());
     EXPECT_TRUE(player.sees("年龄信息有误"));
     player.confirm();
     player.logIn();
-    takeRequests();
+    requests.take();
     AndroidTools::LoginCallbake("id:other");
-    EXPECT_THAT(takeRequests(), ElementsAre());
+    EXPECT_THAT(requests.take(), ElementsAre());
 
     launch({.dataDir = folder.path(), .host = {.channel = "yyb"}}).until([] { return NetManager::isLogin; });
 }
@@ -181,7 +158,7 @@ TEST_F(LoginJourney, AnUpdateIsInstalledOnlyAfterAGoodDownload) {
         }
         player.until([] { return engine().quitting(); });
         EXPECT_EQ(readFile(package), std::string(300'000, 'v'));
-        EXPECT_THAT(logText(), HasSubstr("300000 bytes"));
+        EXPECT_THAT(requests.text(), HasSubstr("300000 bytes"));
         EXPECT_FALSE(uiHub().login_Gui->isloading);
     }
 }

@@ -16,6 +16,7 @@ public:
         StandInServer& server = player.server();
         server.setScore(player.id(), 1860);
         server.winLevels(player.id(), 47);
+        server.setMatches(player.id(), 214, 139, 31);
         int n = 0;
         for (const char* name :
              {"赵子龙", "塞外孤鹰", "名字特别长的无敌大将军啊", "小乔", "IronWolf", "长安不良人", "北境之王"}) {
@@ -23,6 +24,7 @@ public:
             ++n;
             other.ask(pb::ChangePlayerHeadReq{40001 + n * 5});
             server.setScore(other.id, n * 937 % 2600);
+            server.setMatches(other.id, n * 173, n * (130 - n * 9), n * 7);
             server.winLevels(other.id, n * 41 % 116, 2);
             server.setCardLevel(other.id, 40001, n + 1);
         }

@@ -29,8 +29,11 @@ void EmailItem_Gui::show(const pb::EmailInfo& mail) const {
     SendName_txt->text = mail.Sender;
     EmailTime_txt->text = localTimeText(mail.effectDate, "%-m-%d %H:%M");
     remain_txt->text = std::to_string(daysUntil(mail.expiredDate)) + "天后自动删除";
-    showOpened(!isUnread(mail));
+    showState(mail);
+}
 
+void EmailItem_Gui::showState(const pb::EmailInfo& mail) const {
+    showOpened(!isUnread(mail));
     const bool taken = giftsOf(mail) == MailGifts::Taken;
     Gift->setActive(giftsOf(mail) != MailGifts::None);
     gift_img->setSprite(taken ? "Email/giftget" : "Email/gift");

@@ -21,6 +21,8 @@ public:
     Ref<GameObject> Gift, Gift_Get;
 
     void show(const pb::EmailInfo& mail) const;
+    /// Only what reading and collecting change.
+    void showState(const pb::EmailInfo& mail) const;
     /// The envelope and the background, which also follows the toggle.
     void showOpened(bool opened) const;
 };

@@ -98,7 +98,7 @@ void Email_Gui::select(std::int64_t emailId) {
 void Email_Gui::refreshMail(std::int64_t emailId) {
     const pb::EmailInfo* mail = findMail(emailId);
     const GameObject* row = EmailItem->parent()->find(std::to_string(emailId));
-    if (mail && row) row->require<EmailItem_Gui>().show(*mail);
+    if (mail && row) row->require<EmailItem_Gui>().showState(*mail);
     if (CurrentEmailItem == emailId) RefreshContentPanel();
 }
 

@@ -95,6 +95,14 @@ void StandInServer::setScore(std::int64_t player, int score) {
     parts_->steer(player, [&](Player& who) { who.setScore(score); });
 }
 
+void StandInServer::setMatches(std::int64_t player, int played, int won, int perfect) {
+    parts_->steer(player, [&](Player& who) {
+        who.set(server::Tally::Battles, played);
+        who.set(server::Tally::Wins, won);
+        who.set(server::Tally::PerfectWins, perfect);
+    });
+}
+
 void StandInServer::winLevels(std::int64_t player, int levels, int stars) {
     parts_->steer(player, [&](Player& who) {
         for (int level = 1; level <= levels; ++level) server::gradeLevel(who, level, stars);

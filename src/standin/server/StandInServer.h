@@ -62,6 +62,7 @@ public:
     void setCount(std::int64_t player, int propId, int count);
     void setCardLevel(std::int64_t player, int kind, int level);
     void setScore(std::int64_t player, int score);
+    void setMatches(std::int64_t player, int played, int won, int perfect);
     /// Grades the first `levels` levels, without their rewards.
     void winLevels(std::int64_t player, int levels, int stars = 3);
     /// Opens the offer of the newest milestone that those two have passed.
