@@ -29,7 +29,8 @@ protected:
 
     static std::vector<std::string> lines(const ChatLog& log) {
         std::vector<std::string> texts;
-        for (const GameObject* row : rowsOf(*log.otherLine)) texts.push_back(row->require<ChatItem_Gui>().Content_txt->text);
+        for (const GameObject* row : rowsOf(*log.otherLine))
+            texts.push_back(row->require<ChatItem_Gui>().Content_txt->text);
         return texts;
     }
     static ChatItem_Gui& lastLine(const ChatLog& log) { return rowsOf(*log.otherLine).back()->require<ChatItem_Gui>(); }
@@ -134,7 +135,8 @@ TEST_F(ChatJourney, LongNamesAndLinesStayInsideTheirRows) {
             for (const Rect* part : line.object().getAllInChildren<Rect>()) {
                 if (!part->object().active()) continue;
                 const Area area = part->onScreen();
-                EXPECT_TRUE(area.min.x >= row.min.x - 1 && area.max.x <= row.max.x + 1 && area.min.y >= row.min.y - 1) << part->object().path();
+                EXPECT_TRUE(area.min.x >= row.min.x - 1 && area.max.x <= row.max.x + 1 && area.min.y >= row.min.y - 1)
+                    << part->object().path();
             }
             EXPECT_LE(line.Content_txt->preferredHeight(), line.Content_txt->rect().height() + 1);
         }

@@ -25,7 +25,9 @@ protected:
     static Union_Main& view() { return *uiHub().union_Gui->MainPanel; }
     static Union_Chat& hall() { return *uiHub().union_Gui->ChatPanel; }
     static bool redDot() { return uiHub().main_Gui->unionRed->activeSelf(); }
-    static GameObject& row(const GameObject& rowTemplate, std::int64_t id) { return rowTemplate.parent()->at(std::to_string(id)); }
+    static GameObject& row(const GameObject& rowTemplate, std::int64_t id) {
+        return rowTemplate.parent()->at(std::to_string(id));
+    }
     static GameObject& member(std::int64_t id) { return row(*hall().MemberItem, id); }
 
     void open() { tap("Union_Btn"); }
@@ -53,7 +55,8 @@ protected:
 
     std::vector<std::string> memberNames() {
         std::vector<std::string> names;
-        for (const GameObject* row : rowsOf(*hall().MemberItem)) names.push_back(row->require<MemberItemInfo>().MemberName->text);
+        for (const GameObject* row : rowsOf(*hall().MemberItem))
+            names.push_back(row->require<MemberItemInfo>().MemberName->text);
         return names;
     }
 };
@@ -121,7 +124,8 @@ TEST_F(GuildJourney, AnApplicantFindsJoinsAndQuits) {
     const std::int64_t guild = bobFounds();
     player.logIn();
     open();
-    EXPECT_THAT(player.texts(row(*view().UnionItem, guild)), IsSupersetOf({"白马义从", "Bob", "生死相随", "成员人数：1 / 30"}));
+    EXPECT_THAT(player.texts(row(*view().UnionItem, guild)),
+                IsSupersetOf({"白马义从", "Bob", "生死相随", "成员人数：1 / 30"}));
     player.fill(view().FindidInput, "黑马");
     tap(view().Find_Btn);
     EXPECT_TRUE(rowsOf(*view().UnionItem).empty());
@@ -241,7 +245,10 @@ TEST_F(GuildJourney, OddRepliesDoNoHarm) {
     constexpr int most = std::numeric_limits<int>::max();
     receive(pb::GetGuildMemberInfoResp{{
         {.memberId = 1, .memberRight = 1, .playerInfo = {.nickName = "away", .offLineTime = Player::startTime}},
-        {.memberId = 2, .memberRight = most, .playerInfo = {.nickName = "odd", .battleScore = most}, .dataInfo = {.battleTotalCount = 1, .battleWinCount = most}},
+        {.memberId = 2,
+         .memberRight = most,
+         .playerInfo = {.nickName = "odd", .battleScore = most},
+         .dataInfo = {.battleTotalCount = 1, .battleWinCount = most}},
     }});
     EXPECT_THAT(memberNames(), ElementsAre("odd", "away"));
     EXPECT_EQ(member(1).require<MemberItemInfo>().LastLoadTime->text, "最后登录时间：2026年03月10日");

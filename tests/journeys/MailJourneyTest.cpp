@@ -22,11 +22,14 @@ protected:
 
     static Email_Gui& screen() { return *uiHub().email_Gui; }
     static bool redDot() { return uiHub().main_Gui->emailRed->activeSelf(); }
-    static EmailItem_Gui& row(std::size_t index) { return rowsOf(*screen().EmailItem).at(index)->require<EmailItem_Gui>(); }
+    static EmailItem_Gui& row(std::size_t index) {
+        return rowsOf(*screen().EmailItem).at(index)->require<EmailItem_Gui>();
+    }
 
     static std::vector<std::string> column(Ref<Text> EmailItem_Gui::*label = &EmailItem_Gui::title_txt) {
         std::vector<std::string> texts;
-        for (const GameObject* row : rowsOf(*screen().EmailItem)) texts.push_back((row->require<EmailItem_Gui>().*label)->text);
+        for (const GameObject* row : rowsOf(*screen().EmailItem))
+            texts.push_back((row->require<EmailItem_Gui>().*label)->text);
         return texts;
     }
 
@@ -43,7 +46,8 @@ TEST_F(MailJourney, MailIsReadCollectedAndDeletedWithTheRedDotRightThroughout) {
     send("奖励", {{10001, 300}, {10002, 7}});
     const int coins = LocalStore_Saves::LoadCoins();
     tap("Email_Btn");
-    EXPECT_THAT(player.texts(screen()), IsSupersetOf({"(3)", "奖励的正文", "发件人:军需处", "金币 300", "钻石 7", "3-10 14:00"}));
+    EXPECT_THAT(player.texts(screen()),
+                IsSupersetOf({"(3)", "奖励的正文", "发件人:军需处", "金币 300", "钻石 7", "3-10 14:00"}));
 
     tap(screen().GetButton);
     confirm("金币 300");
