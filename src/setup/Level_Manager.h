@@ -184,6 +184,7 @@ public:
     void CalculatePlayerArmyValues();
     /// 1 to 3, from the share of the local player's or the opponent's army that is still alive.
     int getStars(bool ofLocalPlayer) const;
+    static int starsFor(int goldAlive, int goldPlaced);
 
     // Levels and progress
 

@@ -242,10 +242,12 @@ void Level_Manager::recountLocalArmy() {
 }
 
 int Level_Manager::getStars(bool ofLocalPlayer) const {
-    const int alive = ofLocalPlayer ? RemainArmyPrice : EnemyRemainArmyPrice;
-    const int placed = ofLocalPlayer ? AllArmyPrice : EnemyAllArmyPrice;
-    if (placed == 0) return alive > 0 ? 3 : 1;
-    const float share = float(alive) / float(placed);
+    return ofLocalPlayer ? starsFor(RemainArmyPrice, AllArmyPrice) : starsFor(EnemyRemainArmyPrice, EnemyAllArmyPrice);
+}
+
+int Level_Manager::starsFor(int goldAlive, int goldPlaced) {
+    if (goldPlaced == 0) return goldAlive > 0 ? 3 : 1;
+    const float share = float(goldAlive) / float(goldPlaced);
     return share > threeStarShare ? 3 : share > twoStarShare ? 2 : 1;
 }
 

@@ -112,6 +112,26 @@ TEST_F(GameControllerTest, TheSearchChecksAHundredPairsAFrameAfterItsFirstPass) 
     EXPECT_EQ(paired(), 10);
 }
 
+TEST_F(GameControllerTest, BothSidesWaitEquallyLongForNewTargets) {
+    std::vector<Unit> units;
+    for (int i = 0; i < 20; ++i) units.insert(units.end(), {{Man, -45, i * 3.0f - 30}, {Man, 45, i * 3.0f - 30}});
+    stage(units);
+    int blueWaited = 0, redWaited = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        for (BotInfo* bot : gc.bots) bot->closestEnemy.enemy = nullptr;
+        step();
+        for (BotInfo* bot : gc.bots) (bot->isPlayer ? blueWaited : redWaited) += !bot->closestEnemy.enemy;
+    }
+    EXPECT_EQ(blueWaited, redWaited);
+}
+
+TEST_F(GameControllerTest, NeitherColourAlwaysStrikesFirst) {
+    const auto lead = [&](std::uint64_t seed) {
+        return harness.run({.units = {{{Berseker}, {-4, 0}}, {{Berseker}, {4, 0}}}, .seed = seed}).blueLead();
+    };
+    EXPECT_NEAR(lead(1), -lead(2), 0.001f);
+}
+
 TEST_F(GameControllerTest, BigCollidersAddDistanceAndHeightAddsNone) {
     place({{Giant, -5}, {Giant, 5}});
     object(1).setPosition({5, 30, 0});

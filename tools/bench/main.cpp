@@ -1,8 +1,10 @@
 // vexa-bench: runs the real battle code without screens, to measure it and to check the content.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <thread>
 
 #include "commands/Commands.h"
+#include "data/records/Army.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 
@@ -25,6 +27,26 @@ CLI::App& addBattle(CLI::App& app, bench::BattleOptions& options) {
     return command;
 }
 
+CLI::App& addSides(CLI::App& app, bench::SidesOptions& options) {
+    CLI::App& command = *app.add_subcommand("sides", "Count each colour's wins between mirrored armies");
+    command.add_option("--units", options.units, "Units of both armies together")->check(CLI::Range(2, 5000));
+    command.add_option("--fights", options.fights, "Each with other armies")->check(CLI::Range(1, 100000));
+    return command;
+}
+
+CLI::App& addBalance(CLI::App& app, bench::BalanceOptions& options) {
+    CLI::App& command = *app.add_subcommand("balance", "Fight every pair of kinds at equal gold");
+    command.add_option("--card-levels", options.levels, "One round at each")->check(CLI::Range(1, maxCardLevel));
+    command.add_flag("--every-fight", options.everyFight, "Also print a row for each fight");
+    return command;
+}
+
+CLI::App& addLevels(CLI::App& app, bench::LevelsOptions& options) {
+    CLI::App& command = *app.add_subcommand("levels", "Play the campaign with a reference army and a careless one");
+    command.add_option("--only", options.ids, "The ids of the levels to play");
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,9 +55,17 @@ int main(int argc, char** argv) {
     bool json = false, verbose = false;
     app.add_flag("--verbose", verbose, "Write the game's log to the terminal");
     app.add_flag("--json", json, "Print each row as a line of JSON");
+    int jobs = int(std::max(1U, std::thread::hardware_concurrency()));
+    app.add_option("--jobs", jobs, "Processes for sides, balance and levels")->check(CLI::Range(1, 256));
     bench::BattleOptions battleOptions;
+    bench::SidesOptions sidesOptions;
+    bench::BalanceOptions balanceOptions;
+    bench::LevelsOptions levelsOptions;
     const CLI::App& battle = addBattle(app, battleOptions);
     const CLI::App& kinds = *app.add_subcommand("kinds", "Check that every kind deals damage and its fights end");
+    const CLI::App& sides = addSides(app, sidesOptions);
+    const CLI::App& balance = addBalance(app, balanceOptions);
+    const CLI::App& levels = addLevels(app, levelsOptions);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -45,6 +75,9 @@ int main(int argc, char** argv) {
         bool passed = true;
         if (battle) bench::battle(battleOptions, format);
         if (kinds) passed = bench::kinds(format);
+        if (sides) bench::sides(sidesOptions, jobs, format);
+        if (balance) passed = bench::balance(balanceOptions, jobs, format);
+        if (levels) passed = bench::levels(levelsOptions, jobs, format);
         for (const std::string& fault : engine.faults()) std::fprintf(stderr, "vexa-bench: %s\n", fault.c_str());
         return passed && engine.faults().empty() ? 0 : 1;
     } catch (const std::exception& error) {

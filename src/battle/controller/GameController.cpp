@@ -59,10 +59,14 @@ void GameController::recountFormations() {
 
 void GameController::startFromSeed(std::uint64_t seed) {
     gameClock().restart();
-    for (BotInfo* bot : bots) {
-        bot->unitObject->renewOrder();
-        bot->referencesManager->ResetAnimator();
-        bot->InitStats();
+    // Of two blows in one step the first may kill, so the seed decides which side acts first.
+    const bool blueFirst = seed % 2 == 1;
+    for (const bool blue : {blueFirst, !blueFirst}) {
+        for (BotInfo* bot : blue ? player_bots : enemy_bots) {
+            bot->unitObject->renewOrder();
+            bot->referencesManager->ResetAnimator();
+            bot->InitStats();
+        }
     }
     rulesRandom().seed(seed);
 }

@@ -16,11 +16,11 @@ bool aliveOnTheGround(const BotInfo& bot) {
     return unit && !unit->isDead && !unit->flying();
 }
 
-void compare(BotInfo& blue, BotInfo& red) {
-    red.closestEnemy.CalculateDistance();
-    const float distance = GameController::CalculateDistance(blue, red);
-    blue.closestEnemy.CheckPutClosestTarget(red, distance);
-    red.closestEnemy.CheckPutClosestTarget(blue, distance);
+void compare(BotInfo& seeker, BotInfo& other) {
+    other.closestEnemy.CalculateDistance();
+    const float distance = GameController::CalculateDistance(seeker, other);
+    seeker.closestEnemy.CheckPutClosestTarget(other, distance);
+    other.closestEnemy.CheckPutClosestTarget(seeker, distance);
 }
 
 }  // namespace
@@ -35,17 +35,19 @@ BotInfo* GameController::GetNearestTarget(const BotInfo& localBot) {
     return localBot.closestEnemy.hasLivingEnemy() ? localBot.closestEnemy.enemy : nullptr;
 }
 
-// The first pass runs whole, so that everyone starts with a target; later passes are spread over frames.
+// The first pass runs whole, so that everyone starts with a target; later passes are spread over frames. A seeker
+// that loses its target waits for its turn while the other side is served all along, so the sides take turns to seek.
 Sequence GameController::UpdateBotDistances() {
     std::size_t checked = 0;
-    for (bool firstPass = true;; firstPass = false) {
+    for (int pass = 0;; ++pass) {
+        const bool firstPass = pass == 0, blueSeeks = firstPass || pass % 2 == 1;
         const std::size_t budget = std::min(pairsPerFrame, player_bots.size() * enemy_bots.size());
-        for (BotInfo* blue : player_bots) {
-            if (!aliveOnTheGround(*blue)) continue;
-            blue->closestEnemy.CalculateDistance();
-            for (BotInfo* red : enemy_bots) {
-                if (!aliveOnTheGround(*red)) continue;
-                compare(*blue, *red);
+        for (BotInfo* seeker : blueSeeks ? player_bots : enemy_bots) {
+            if (!aliveOnTheGround(*seeker)) continue;
+            seeker->closestEnemy.CalculateDistance();
+            for (BotInfo* other : blueSeeks ? enemy_bots : player_bots) {
+                if (!aliveOnTheGround(*other)) continue;
+                compare(*seeker, *other);
                 if (firstPass || ++checked < budget) continue;
                 checked = 0;
                 co_await nextFrame();

@@ -23,4 +23,23 @@ void battle(const BattleOptions& options, Format format);
 /// False if a kind dealt no damage or a fight did not end.
 bool kinds(Format format);
 
+struct SidesOptions {
+    int units = 60;
+    int fights = 100;
+};
+void sides(const SidesOptions& options, int jobs, Format format);
+
+struct BalanceOptions {
+    std::vector<int> levels{1, 5};  // Before and after the second skills open.
+    bool everyFight = false;
+};
+/// False if a kind wins too seldom or too often.
+bool balance(const BalanceOptions& options, int jobs, Format format);
+
+struct LevelsOptions {
+    std::vector<int> ids;  // None for all.
+};
+/// False if the reference army loses a level.
+bool levels(const LevelsOptions& options, int jobs, Format format);
+
 }  // namespace vexa::bench

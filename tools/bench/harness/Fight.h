@@ -34,6 +34,10 @@ struct SideReport {
     int gold = 0, goldAlive = 0;
     /// All the health that its units lost, whatever they won back.
     float damageTaken = 0;
+    /// `goldAlive` with each unit counted by the share of its health that is left.
+    float strengthLeft = 0;
+
+    float shareLeft() const { return gold > 0 ? strengthLeft / float(gold) : 0; }
 };
 
 struct FightReport {
@@ -42,6 +46,14 @@ struct FightReport {
     SideReport blue, red;
     /// Of every unit's kind, place, heading, health and state.
     std::uint64_t checksum = 0;
+
+    /// From 1, if blue has won without a scratch, to -1.
+    float blueLead() const { return blue.shareLeft() - red.shareLeft(); }
 };
+
+constexpr LevelDesign battlefieldInTurn(std::size_t turn) {
+    constexpr int first = int(LevelDesign::Forest), count = int(LevelDesign::Arena) - first + 1;
+    return LevelDesign(first + int(turn % count));
+}
 
 }  // namespace vexa

@@ -127,6 +127,8 @@ FightReport FightHarness::report() const {
         side.deaths += dead;
         side.gold += bot->armyInspector->price;
         side.goldAlive += dead ? 0 : bot->armyInspector->price;
+        const float health = dead ? 0 : clamp01(bot->botMovement->m_health / bot->botMovement->health);
+        side.strengthLeft += health * float(bot->armyInspector->price);
         checksum.add(*bot);
     }
     report.checksum = checksum.value();

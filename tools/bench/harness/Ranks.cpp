@@ -13,6 +13,7 @@ namespace {
 
 constexpr float fieldDepth = 50, fieldWidth = 60;
 constexpr float elbowRoom = 1;
+constexpr float mixedFront = 8;
 
 // Each rank is as deep as its largest unit and centred on z = 0. The places' x is the distance from the front.
 std::vector<Vec2> layOut(const std::vector<float>& diameters, float gap, float width) {
@@ -43,21 +44,29 @@ std::vector<Recruit> mixedArmy(Level_Manager& catalogue, int count, Random& rand
         const auto drawn = std::ranges::lower_bound(weightsSoFar, random.range(0.0f, total));
         army.push_back({catalogue.Armys[drawn - weightsSoFar.begin()].army, random.range(1, maxCardLevel + 1)});
     }
-    std::ranges::stable_sort(army, {}, [&](const Recruit& recruit) {
-        return catalogue.getArmyInspector(recruit.kind)->GO->require<BotMovement>().hitDistance;
-    });
+    putShortReachFirst(army, catalogue);
     return army;
 }
 
 }  // namespace
+
+float bodyRadius(Level_Manager& catalogue, Army kind) {
+    const GameObject& unit = *catalogue.getArmyInspector(kind)->GO;
+    return unit.require<PathAgent>().radius * unit.localScale().x;
+}
+
+void putShortReachFirst(std::vector<Recruit>& army, Level_Manager& catalogue) {
+    std::ranges::stable_sort(army, {}, [&](const Recruit& recruit) {
+        return catalogue.getArmyInspector(recruit.kind)->GO->require<BotMovement>().hitDistance;
+    });
+}
 
 void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front) {
     if (army.empty()) return;
     std::vector<float> diameters;
     float frontage = 0;
     for (const Recruit& recruit : army) {
-        const GameObject& unit = *catalogue.getArmyInspector(recruit.kind)->GO;
-        diameters.push_back(2 * unit.require<PathAgent>().radius * unit.localScale().x);
+        diameters.push_back(2 * bodyRadius(catalogue, recruit.kind));
         frontage += diameters.back() + elbowRoom;
     }
     // About four times as wide as deep.
@@ -74,11 +83,20 @@ void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector
 }
 
 Fight mixedFight(Level_Manager& catalogue, int units, std::uint64_t seed) {
-    constexpr float front = 8;
     Fight fight{.seed = seed};
     Random random(seed);
-    drawUp(fight, catalogue, Side::Blue, mixedArmy(catalogue, (units + 1) / 2, random), front);
-    drawUp(fight, catalogue, Side::Red, mixedArmy(catalogue, units / 2, random), front);
+    drawUp(fight, catalogue, Side::Blue, mixedArmy(catalogue, (units + 1) / 2, random), mixedFront);
+    drawUp(fight, catalogue, Side::Red, mixedArmy(catalogue, units / 2, random), mixedFront);
+    return fight;
+}
+
+Fight mirroredFight(Level_Manager& catalogue, int units, std::uint64_t seed) {
+    constexpr float handsBreadth = 0.1f;
+    Fight fight{.seed = seed};
+    Random random(seed);
+    const std::vector<Recruit> army = mixedArmy(catalogue, units / 2, random);
+    for (const Side side : {Side::Blue, Side::Red}) drawUp(fight, catalogue, side, army, mixedFront);
+    for (Placement& unit : fight.units) unit.place.x += random.range(-handsBreadth, handsBreadth);
     return fight;
 }
 
