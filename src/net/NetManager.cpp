@@ -22,7 +22,7 @@ constexpr const char* linkLostText = "长时间未执行操作或网络未连接
 
 VEXA_COMPONENT(NetManager);
 
-NetManager::NetManager() = default;
+NetManager::NetManager() : roomInfo(std::make_unique<pb::EnterRoomResp>()) {}
 NetManager::~NetManager() = default;
 
 void NetManager::onStart() {
@@ -75,6 +75,8 @@ void NetManager::Packet(const pb::ReqProtocol& envelope) {
 }
 
 void NetManager::onFixedUpdate() {
+    // The set-up opens on an empty field, and would lose whatever the opponent had done by then.
+    if (uiHub().isOpeningOnlineSetUp()) return;
     if (const auto payload = link_ ? link_->take() : std::nullopt) Unpacket(*payload);
 }
 

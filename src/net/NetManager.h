@@ -18,6 +18,8 @@
 
 namespace vexa {
 
+enum class BattleResult;
+
 class Link;
 
 enum class LoginType { Guest = 1, Account = 2 };
@@ -80,8 +82,25 @@ public:
 
     // Match
 
+    /// The last room entered; empty before the first.
+    std::unique_ptr<pb::EnterRoomResp> roomInfo;
+
+    /// Team 1 is blue and team 2 red.
+    int GetPlayTeamID() const;
+    int GetEnemyTeamID() const;
     std::int64_t GetEnemyID() const;
     std::int64_t GetRoomID() const;
+
+    void enterRoomReq();
+    void exitRoomReq();
+    /// `m_army_id` is the unit's kind and `m_id` the id of its placement.
+    void setSoldierReq(int m_army_id, int m_id, int m_level, float m_xpos, float m_zpos, float health, float demage,
+                       float a_speed);
+    void cleanSoldierReq(int id);
+    void cleanRoundArmyReq();
+    void gamePrepareReq();
+    /// Sends nothing once the match is settled.
+    void gameResultUploadReq(BattleResult result, int star);
 
     // Commerce
 

@@ -166,8 +166,10 @@ void GameOver_Gui::ChangeGround(GameMode mode) {
     Ground_Custom->setActive(mode == GameMode::Custom);
     Ground_Multiplayer->setActive(online);
     report_Btn->object().setActive(online);
-    scorePending->setActive(true);
-    Rank_now->object().parent()->setActive(false);
+    // A match that was settled before its battle ended here has its score already.
+    const bool pending = uiHub().multiplayerController->inMatch();
+    scorePending->setActive(pending);
+    Rank_now->object().parent()->setActive(!pending);
 }
 
 void GameOver_Gui::placeButtons() {

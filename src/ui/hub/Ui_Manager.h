@@ -3,6 +3,7 @@
 // Its source is split by topic, one Ui_Manager_*.cpp for each section below.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,7 @@ public:
     void Restart();
     void GameOverBegin();
     void SetConsumablesReward(BattleResult tempResult);
-    /// Starts the clock of an online battle.
+    /// Starts the clock of an online battle at `GameTime`.
     void Gamecount_down();
 
     // Online readiness
@@ -184,6 +185,7 @@ public:
     /// The names are those of team 1 and team 2; `tempIsPlayer` tells whether the local player is team 1.
     void OpenMultiplayerSetupArmy(std::string playerName, std::string enemyName, bool tempIsPlayer,
                                   LevelDesign environment, int time);
+    bool isOpeningOnlineSetUp() const;
     void MultiplayerPlayerReady();
     void MultiplayerEnemyReady();
     void MultiplayerEnemyClearAmy();
@@ -218,7 +220,13 @@ private:
     void GameOverEnd();
     void Restart_GameMode();
     void ReceiveGame_Time();
+    void GameSetTime(int time, int filltime);
+    Sequence keepBattleTime();
+    void timeOut();
     void stopBattleClock();
+
+    /// The seconds that the server gave the online battle; nothing until it has said so.
+    std::optional<int> battleSeconds_;
 
     void Receive_Time();
     void ReadyMultiplayer();

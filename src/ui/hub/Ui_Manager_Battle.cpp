@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/NetManager.h"
 #include "setup/Level_Manager.h"
 #include "setup/cameras/Camera_Best.h"
 #include "setup/screens/Game_Gui.h"
@@ -23,6 +24,12 @@
 #include "ui/widgets/Bindings.h"
 
 namespace vexa {
+namespace {
+
+/// The server's start of an online battle comes this long before the fight: the step into it, and the two fades.
+constexpr float onlineLeadIn = 1.9f;
+
+}  // namespace
 
 void Ui_Manager::bindBattleButtons() {
     const Game_Gui& hud = *game_Gui;
@@ -76,6 +83,7 @@ Sequence Ui_Manager::StartGame_CR() {
 
     hud.pause_Btn->interactable = true;
     gc->Begin();
+    if (level_Manager->gameMode == GameMode::Multiplayer) restart("keepBattleTime", keepBattleTime());
     whichGuiIsOpen = WhichGuiIsOpen::Game_Gui;
 }
 
@@ -86,6 +94,7 @@ void Ui_Manager::StartGameMode() {
     levels.ResetLevelsArmy();
     levels.SpawnPlayerArmy();
     levels.gameMode == GameMode::Levels ? levels.SpawnLevelsArmy() : levels.SpawnEnemyArmy();
+    if (levels.gameMode == GameMode::Multiplayer) gc->seedNextBattle(std::uint64_t(netManager->GetRoomID()));
     levels.FinalizeBotList();
 }
 
@@ -199,29 +208,51 @@ void Ui_Manager::Restart_GameMode() {
 }
 
 void Ui_Manager::Gamecount_down() {
-    stopBattleClock();
+    if (gc->outcome) return;
+    cancelInvoke("ReceiveGame_Time");
+    battleSeconds_ = GameTime;
     game_Gui->timerBlock().setActive(true);
     invokeRepeating("ReceiveGame_Time", 1, 1, [this] { ReceiveGame_Time(); });
     ReceiveGame_Time();
 }
 
-void Ui_Manager::stopBattleClock() {
-    cancelInvoke("ReceiveGame_Time");
+// Counts until the fight begins. A clock that runs out before then ends nothing.
+void Ui_Manager::ReceiveGame_Time() {
+    GameSetTime(GameTime, FillGameTime);
+    if (GameTime < 0) return cancelInvoke("ReceiveGame_Time");
+    --GameTime;
 }
 
-void Ui_Manager::ReceiveGame_Time() {
-    game_Gui->Time_text->text = std::to_string(GameTime);
-    game_Gui->Time_Img->fillAmount = FillGameTime > 0 ? 1 - float(GameTime) / float(FillGameTime) : 1;
-    if (GameTime >= 0) {
-        --GameTime;
-        return;
-    }
+void Ui_Manager::GameSetTime(int time, int filltime) {
+    game_Gui->Time_text->text = std::to_string(time);
+    game_Gui->Time_Img->fillAmount = filltime > 0 ? 1 - float(time) / float(filltime) : 1;
+}
 
+// The server's start reaches the two devices at different moments. So from its first frame the fight keeps the time by
+// its own clock, which a seeded battle starts at 0, and the time is up on the same frame for both.
+Sequence Ui_Manager::keepBattleTime() {
+    for (;;) {
+        co_await nextFrame();
+        if (battleSeconds_.value_or(0) <= 0) continue;
+        cancelInvoke("ReceiveGame_Time");
+        GameTime = *battleSeconds_ - int(gameClock().now() + onlineLeadIn);
+        GameSetTime(GameTime, FillGameTime);
+        if (GameTime < 0) break;
+    }
+    timeOut();
+}
+
+void Ui_Manager::timeOut() {
     const int own = level_Manager->RemainArmyPrice, theirs = level_Manager->EnemyRemainArmyPrice;
     log::error("~~~~~~~~~~{}", level_Manager->isPlayer ? "True" : "False");
     log::error("{}~~~~~~~~~~{}", own, theirs);
-    stopBattleClock();
     gc->GameOver(own > theirs ? BattleResult::Win : own == theirs ? BattleResult::Draw : BattleResult::Defeat);
+}
+
+void Ui_Manager::stopBattleClock() {
+    cancelInvoke("ReceiveGame_Time");
+    stop("keepBattleTime");
+    battleSeconds_.reset();
 }
 
 }  // namespace vexa

@@ -15,6 +15,7 @@ void Ui_Manager::CheckCanPlayMultiplayer() {
     level_Manager->gameMode = GameMode::Multiplayer;
     level_Manager->ResetMultiplayer();
     multiplayerConnect_Gui->object().setActive(true);
+    whichGuiIsOpen = WhichGuiIsOpen::MultiplayerConnect_Gui;
 }
 
 void Ui_Manager::OpenMultiplayerConnectInstantly() {
@@ -28,6 +29,7 @@ void Ui_Manager::OpenMultiplayerSetupArmy(std::string playerName, std::string en
                                           LevelDesign environment, int time) {
     Level_Manager& levels = *level_Manager;
     multiplayerStarted = levels.isPlayerReady = levels.isEnemyReady = false;
+    stopBattleClock();
     Multiplayer = time;
     levels.isPlayer = tempIsPlayer;
     levels.ChangeLevelDesignMultiplayer(environment);
@@ -39,6 +41,10 @@ void Ui_Manager::OpenMultiplayerSetupArmy(std::string playerName, std::string en
     cancelInvoke("Receive_Time");
     invokeRepeating("Receive_Time", 1, 1, [this] { Receive_Time(); });
     Receive_Time();
+}
+
+bool Ui_Manager::isOpeningOnlineSetUp() const {
+    return isRunning("OpenSetUpArmy_CR") && multiplayerConnect_Gui->object().activeSelf();
 }
 
 // The countdown only informs: the server decides when the battle starts.

@@ -19,6 +19,10 @@ constexpr Time introduction = 2 * second;
 constexpr int setUpSeconds = 65;
 /// A client that is still opening its set-up screen would lose what is relayed.
 constexpr Time relayDelay = second;
+/// A change that crossed the start on the wire would stand on one field only. So when the time is up, the start waits
+/// for a lull, though not for long.
+constexpr Time lull = 300;
+constexpr Time longestOvertime = 2 * second;
 constexpr Time computerPace = 250;
 /// A slow device's battle takes longer than its clock says.
 constexpr Time resultGrace = 3 * minute;
@@ -152,6 +156,7 @@ Room::Seat& Room::seatOf(PlayerId player) {
 Room::Seat& Room::placingSeat(PlayerId player) {
     Seat& seat = seatOf(player);
     require(phase_ == Phase::SetUp && !seat.ready, Reason::NotPlacing);
+    lastChange_ = realm_.now;
     return seat;
 }
 
@@ -196,7 +201,8 @@ void Room::updateSetUp() {
     if (elapsed() < relayDelay) return;
     for (auto& [team, payload] : std::exchange(held_, {})) tell(seats_[team - 1], std::move(payload));
 
-    const bool timeIsUp = elapsed() >= setUpSeconds * second;
+    const Time overtime = elapsed() - setUpSeconds * second;
+    const bool timeIsUp = overtime >= (realm_.now - lastChange_ < lull ? longestOvertime : 0);
     for (Seat& seat : seats_) {
         if (!seat.attended) playFor(seat, timeIsUp || opponentOf(seat).ready);
     }

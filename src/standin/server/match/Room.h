@@ -79,6 +79,8 @@ private:
     pb::RoomInfo info_;
     Phase phase_ = Phase::Waiting;
     Time phaseStart_;
+    /// When a person last placed, removed or cleared.
+    Time lastChange_ = 0;
     /// Team 1, which is blue and places at x < 0, then team 2.
     std::vector<Seat> seats_;
     /// Relays that wait until the opponent's set-up screen is open, with the team they are for.
