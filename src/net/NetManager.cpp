@@ -63,7 +63,7 @@ void NetManager::reload() {
 
 void NetManager::Packet(const pb::ReqProtocol& envelope) {
     log::debug("{}", pb::toJson(envelope));
-    const int replyId = int(pb::replyIdOf(pb::ProtocolConsts(envelope.protocolId)));
+    const int replyId = pb::replyIdFor(envelope.protocolId);
     {
         const std::scoped_lock lock(unansweredLock_);
         unanswered_.push_back(replyId);

@@ -108,12 +108,11 @@ protected:
         const std::string end =
             fmt::format("after {} s {}", gameClock().now(), describe(battle().player_bots, battle().enemy_bots, true));
         const BattleResult seen = result().pvpResult;
-        const std::string winner = seen == BattleResult::Draw                        ? "nobody"
+        const std::string winner = seen == BattleResult::Draw                         ? "nobody"
                                    : (seen == BattleResult::Win) == levels().isPlayer ? "blue"
                                                                                       : "red";
         const std::string othersEnd = meet(end);
         EXPECT_EQ(end, othersEnd);
-        if (isHost) fmt::print("DBG {} {} {} stars {} {}\n", winner, gameClock().now(), battle().bots.size(), levels().RemainArmyPrice, levels().EnemyRemainArmyPrice);
         player->untilResult();
         EXPECT_EQ(state(), GameState::gameover);
         return {winner == meet(winner), end == othersEnd};

@@ -277,4 +277,13 @@ std::string toJson(const NotifyProtocol& envelope) {
     return jsonOf(envelope);
 }
 
+int replyIdFor(int requestId) {
+    const auto request = ProtocolConsts(requestId);
+    if (request == CleanSoldierReq::id) return int(CleanSoldierResp::id);
+    if (request == CleanRoundArmyReq::id) return int(CleanRoundArmyResp::id);
+    constexpr int idsBelow = int(ProtocolConsts::RESP_PROTOCOL_DT);
+    const bool isRequest = requestId > 0 && requestId < idsBelow;
+    return int(isRequest ? replyIdOf(request) : ProtocolConsts::UNKNOWN_RESP_PROTOCOL_ID);
+}
+
 }  // namespace com::korvat::game::protobuf

@@ -23,6 +23,9 @@ ReqProtocol decodeRequest(std::string_view bytes);
 /// Throws a DecodeError. Bytes that are not UTF-8 become U+FFFD, so that one bad name cannot hide a whole list.
 NotifyProtocol decodeNotification(std::string_view bytes);
 
+/// The id under which a request is answered or refused. The three changes to a set-up share one.
+int replyIdFor(int requestId);
+
 /// One line, with member names as keys. Accounts, device ids, gift codes and payment values are masked.
 std::string toJson(const ReqProtocol& envelope);
 std::string toJson(const NotifyProtocol& envelope);

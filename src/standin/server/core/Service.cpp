@@ -32,13 +32,6 @@ std::string payloadWithId(ProtocolConsts id, Message& message) {
                           [&](pb::NotifyProtocol& envelope) { pb::slotOf<Message>(envelope) = std::move(message); });
 }
 
-ProtocolConsts replyIdFor(ProtocolConsts request) {
-    if (request == pb::CleanSoldierReq::id) return pb::CleanSoldierResp::id;
-    if (request == pb::CleanRoundArmyReq::id) return pb::CleanRoundArmyResp::id;
-    constexpr int idsBelow = int(ProtocolConsts::RESP_PROTOCOL_DT);
-    return int(request) > 0 && int(request) < idsBelow ? replyIdOf(request) : ProtocolConsts::UNKNOWN_RESP_PROTOCOL_ID;
-}
-
 ProtocolConsts codeOf(Reason reason) {
     if (reason == Reason::OverBudget) return ProtocolConsts::FAIL_ROOM_RESOURCE_OVER;
     return reason == Reason::TooManyUnits ? ProtocolConsts::FAIL_ROOM_SOLDIER_OVER : ProtocolConsts::FAIL;
@@ -59,7 +52,7 @@ std::string replyTo(Realm& realm, LinkId link, const std::optional<Request>& req
     require(request.has_value(), Reason::BadRequest);
     auto asker = askerOn<Request>(realm, link);
     auto reply = answer(asker, *request);
-    return payloadWithId(replyIdFor(Request::id), reply);
+    return payloadWithId(ProtocolConsts(pb::replyIdFor(int(Request::id))), reply);
 }
 
 std::string replyTo(Realm& realm, LinkId link, const pb::ReqProtocol& envelope) {
@@ -109,7 +102,7 @@ void Service::receive(LinkId link, std::string_view payload) {
 }
 
 void Service::refuse(LinkId link, const pb::ReqProtocol& request, Reason reason) {
-    const pb::NotifyProtocol envelope{.protocolId = int(replyIdFor(ProtocolConsts(request.protocolId))),
+    const pb::NotifyProtocol envelope{.protocolId = pb::replyIdFor(request.protocolId),
                                       .messageId = 1,
                                       .Result = int(codeOf(reason)),
                                       .Msg = realm_.tables.texts.refusals.find(enumName(reason))->second};
