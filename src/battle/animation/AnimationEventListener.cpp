@@ -5,7 +5,6 @@
 #include "battle/animation/BotAnimation_Machine.h"
 #include "battle/movement/HorseMovement.h"
 #include "battle/unit/AllReferencesManager.h"
-#include "battle/unit/BotAttack.h"
 #include "battle/unit/BotMovement.h"
 #include "engine/core/Error.h"
 #include "engine/scene/ComponentType.h"
@@ -13,105 +12,101 @@
 namespace vexa {
 namespace {
 
-using Hub = AllReferencesManager;
+using Listener = AnimationEventListener;
 
-void strikeWithBoth(Hub& hub, int) {
-    hub.botAttack->Attack_Melee();
-    if (hub.horseMovement) hub.horseMovement->Attacked();
-    hub.Attacked();
+template <auto operation>
+void call(Listener& listener, int argument) {
+    if constexpr (std::is_invocable_v<decltype(operation), Listener&, int>) {
+        (listener.*operation)(argument);
+    } else {
+        (listener.*operation)();
+    }
 }
-
-void strike(Hub& hub, int slot) {
-    hub.botAttack->Attack_Melee(slot);
-    hub.Attacked();
-}
-
-void shoot(Hub& hub, int slot) {
-    if (slot < 0 || slot > BotAttack::rangedSlots) return;
-    slot == 0 ? hub.botAttack->Attack_Ranged() : hub.botAttack->Attack_Ranged(slot);
-    hub.Attacked();
-}
-
-void explode(Hub& hub, int) {
-    hub.botAttack->Attack_Explosion();
-    hub.Attacked();
-}
-
-void disarm(Hub& hub, int slot) {
-    slot == 0 ? hub.botAttack->Reset_Melee() : hub.botAttack->Reset_Melee(slot);
-}
-
-void reload(Hub& hub, int slot) {
-    slot == 0 ? hub.botAttack->Reload() : hub.botAttack->Reload(slot);
-}
-
-void fireMachine(Hub& hub, int) {
-    hub.botAnimationMachine->AttackMachine();
-}
-
-void landBlow(Hub& hub, int weapon) {
-    hub.PlayAttackParticle(weapon);
-    hub.PlayAttackAudio();
-    hub.PlayAttackCameraShake();
-}
-
-// In place of a slot: where the handler's number comes from.
-constexpr int fromListener = -1, fromEvent = -2;
 
 struct Handler {
-    std::string_view name;  // After "AnimationEvent_".
-    void (*run)(Hub&, int);
-    int slot = 0;
+    std::string_view event;
+    void (*run)(Listener&, int argument);
     bool alsoWhenDead = false;  // A wreck still plays its clips, but must not fight on.
 };
 
 constexpr Handler handlers[] = {
-    {"AttackStart", [](Hub& hub, int) { hub.AttackStart(); }},
-    {"AttackMelee", strikeWithBoth},
-    {"AttackMelee1", strike, 1},
-    {"AttackMelee2", strike, 2},
-    {"ResetMelee", disarm},
-    {"ResetMelee1", disarm, 1},
-    {"ResetMelee2", disarm, 2},
-    {"AttackRanged", shoot, fromListener},
-    {"AttackRanged1", shoot, 1},
-    {"AttackRanged2", shoot, 2},
-    {"AttackRanged3", shoot, 3},
-    {"AttackRanged4", shoot, 4},
-    {"AttackRanged5", shoot, 5},
-    {"Reload", reload},
-    {"Reload1", reload, 1},
-    {"Reload2", reload, 2},
-    {"AttackMachine", fireMachine},
-    {"AttackExplosion", explode},
-    {"AttackLanded", landBlow, fromEvent},
-    {"DisableAnimators", [](Hub& hub, int) { hub.DisableAnimators(); }, 0, true},
-    {"StopSideEffects", [](Hub& hub, int) { hub.StopWeaponSideEffects(); }, 0, true},
+    {"AnimationEvent_AttackStart", call<&Listener::AnimationEvent_AttackStart>},
+    {"AnimationEvent_AttackMelee", call<&Listener::AnimationEvent_AttackMelee>},
+    {"AnimationEvent_AttackMelee1", call<&Listener::AnimationEvent_AttackMelee1>},
+    {"AnimationEvent_AttackMelee2", call<&Listener::AnimationEvent_AttackMelee2>},
+    {"AnimationEvent_ResetMelee", call<&Listener::AnimationEvent_ResetMelee>},
+    {"AnimationEvent_ResetMelee1", call<&Listener::AnimationEvent_ResetMelee1>},
+    {"AnimationEvent_ResetMelee2", call<&Listener::AnimationEvent_ResetMelee2>},
+    {"AnimationEvent_AttackRanged", call<&Listener::AnimationEvent_AttackRanged>},
+    {"AnimationEvent_AttackRanged1", call<&Listener::AnimationEvent_AttackRanged1>},
+    {"AnimationEvent_AttackRanged2", call<&Listener::AnimationEvent_AttackRanged2>},
+    {"AnimationEvent_AttackRanged3", call<&Listener::AnimationEvent_AttackRanged3>},
+    {"AnimationEvent_AttackRanged4", call<&Listener::AnimationEvent_AttackRanged4>},
+    {"AnimationEvent_AttackRanged5", call<&Listener::AnimationEvent_AttackRanged5>},
+    {"AnimationEvent_Reload", call<&Listener::AnimationEvent_Reload>},
+    {"AnimationEvent_Reload1", call<&Listener::AnimationEvent_Reload1>},
+    {"AnimationEvent_Reload2", call<&Listener::AnimationEvent_Reload2>},
+    {"AnimationEvent_AttackExplosion", call<&Listener::AnimationEvent_AttackExplosion>},
+    {"AnimationEvent_AttackMachine", call<&Listener::AnimationEvent_AttackMachine>},
+    {"AnimationEvent_AttackLanded", call<&Listener::AnimationEvent_AttackLanded>},
+    {"AnimationEvent_DisableAnimators", call<&Listener::AnimationEvent_DisableAnimators>, true},
+    {"AnimationEvent_StopSideEffects", call<&Listener::AnimationEvent_StopSideEffects>, true},
 };
-
-const Handler& handlerFor(std::string_view event) {
-    constexpr std::string_view prefix = "AnimationEvent_";
-    if (event.starts_with(prefix)) {
-        const auto* found = std::ranges::find(handlers, event.substr(prefix.size()), &Handler::name);
-        if (found != std::end(handlers)) return *found;
-    }
-    throw Error("a unit's clip raises the unknown event '" + std::string(event) + "'");
-}
 
 }  // namespace
 
 VEXA_COMPONENT(AnimationEventListener, referencesManager, attackRangedWeapon);
 
 void AnimationEventListener::onCreate() {
-    if (!referencesManager) referencesManager = object().getInParents<Hub>();
+    if (!referencesManager) referencesManager = object().getInParents<AllReferencesManager>();
 }
 
 void AnimationEventListener::onAnimationEvent(const AnimationEvent& event) {
-    const Handler& handler = handlerFor(event.name);
-    Hub& hub = *referencesManager;
-    if (hub.botMovement->isDead && !handler.alsoWhenDead) return;
-    const int slot = handler.slot;
-    handler.run(hub, slot == fromListener ? attackRangedWeapon : slot == fromEvent ? event.argument : slot);
+    const auto* handler = std::ranges::find(handlers, event.name, &Handler::event);
+    if (handler == std::end(handlers)) throw Error("a unit's clip raises the unknown event '" + event.name + "'");
+    if (handler->alsoWhenDead || !referencesManager->botMovement->isDead) handler->run(*this, event.argument);
+}
+
+BotAttack& AnimationEventListener::weapons() const {
+    return *referencesManager->botAttack;
+}
+
+void AnimationEventListener::deliver(void (BotAttack::*attack)()) {
+    (weapons().*attack)();
+    referencesManager->Attacked();
+}
+
+void AnimationEventListener::AnimationEvent_AttackStart() {
+    referencesManager->AttackStart();
+}
+
+void AnimationEventListener::AnimationEvent_AttackMelee() {
+    deliver(&BotAttack::Attack_Melee);
+    if (referencesManager->horseMovement) referencesManager->horseMovement->Attacked();
+}
+
+void AnimationEventListener::AnimationEvent_AttackRanged() {
+    static constexpr std::array launchers{&BotAttack::Attack_Ranged,  &BotAttack::Attack_Ranged1, &BotAttack::Attack_Ranged2,
+                                          &BotAttack::Attack_Ranged3, &BotAttack::Attack_Ranged4, &BotAttack::Attack_Ranged5};
+    if (attackRangedWeapon >= 0 && attackRangedWeapon < int(launchers.size())) deliver(launchers[attackRangedWeapon]);
+}
+
+void AnimationEventListener::AnimationEvent_AttackMachine() {
+    referencesManager->botAnimationMachine->AttackMachine();
+}
+
+void AnimationEventListener::AnimationEvent_AttackLanded(int i) {
+    referencesManager->PlayAttackParticle(i);
+    referencesManager->PlayAttackAudio();
+    referencesManager->PlayAttackCameraShake();
+}
+
+void AnimationEventListener::AnimationEvent_DisableAnimators() {
+    referencesManager->DisableAnimators();
+}
+
+void AnimationEventListener::AnimationEvent_StopSideEffects() {
+    referencesManager->StopWeaponSideEffects();
 }
 
 }  // namespace vexa

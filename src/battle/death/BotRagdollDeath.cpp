@@ -23,19 +23,27 @@ void BotRagdollDeath::takeOver(const ModelRenderer& living) {
     diedAt_ = living.object().position();
     object().setPosition(diedAt_);
     object().setRotation(living.object().rotation());
+    initRagdoll(living);
+}
+
+void BotRagdollDeath::initRagdoll(const ModelRenderer& living) {
     if (bone) bone->fallFrom(living);
 }
 
-void BotRagdollDeath::onStart() {
+void BotRagdollDeath::Die() {
     if (!bone) return object().setActive(false);
     const Vec3 away = normalized(diedAt_ - fromPosition);
     if (forceRB) forceRB->addImpulse((away + axis::up) * (force * forceMultiplier * impulsePerForce));
     start("Βury", Bury());
 }
 
+void BotRagdollDeath::resetRagdoll() {
+    bone->sink();
+}
+
 Sequence BotRagdollDeath::Bury() {
     co_await seconds(waitForBury);
-    bone->sink();
+    resetRagdoll();
     while (object().position().y > hideY) {
         object().setLocalPosition(object().localPosition() - axis::up * (burySpeed * gameClock().delta()));
         co_await nextFrame();

@@ -27,9 +27,13 @@ public:
 
     /// Shows the same model, level band and side's colour, in the same pose.
     void takeOver(const ModelRenderer& living);
-    void onStart() override;
+    void onStart() override { Die(); }
 
 private:
+    void initRagdoll(const ModelRenderer& living);
+    void Die();
+    /// The ground stops holding the body.
+    void resetRagdoll();
     Sequence Bury();
 
     Vec3 diedAt_{0};

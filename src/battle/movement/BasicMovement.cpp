@@ -24,6 +24,15 @@ bool sceneryComesFirst(const Ray& ray) {
     return hit && scenery.contains(hit->collider->object().layer());
 }
 
+bool ShouldLookAt(const GameObject& part, Vec3 aim) {
+    return glm::dot(part.forward(), aim) >= facingCosine;
+}
+
+/// 1 to turn right, -1 to turn left.
+float FixRotateSign(const GameObject& part, Vec3 aim) {
+    return glm::dot(part.right(), aim) <= 0 ? -1 : 1;
+}
+
 }  // namespace
 
 void BasicMovement::onCreate() {
@@ -98,12 +107,8 @@ void BasicMovement::RotateToTarget(Vec3 targetEnemyPos, bool mainTransform) {
 void BasicMovement::RotateLogic(GameObject& part, Vec3 targetEnemyPos) const {
     const Vec3 place = part.position();
     const Vec3 aim = normalized(Vec3(targetEnemyPos.x, place.y, targetEnemyPos.z) - place);
-    if (glm::dot(part.forward(), aim) >= facingCosine) {
-        part.setRotation(lookRotation(aim));
-        return;
-    }
-    const float sign = glm::dot(part.right(), aim) <= 0 ? -1 : 1;
-    part.setRotation(aroundAxis(axis::up, rotateSpeed * sign * degreesPerRatePoint) * part.rotation());
+    if (ShouldLookAt(part, aim)) return part.setRotation(lookRotation(aim));
+    part.setRotation(aroundAxis(axis::up, rotateSpeed * FixRotateSign(part, aim) * degreesPerRatePoint) * part.rotation());
 }
 
 void BasicMovement::ResetEverything() {

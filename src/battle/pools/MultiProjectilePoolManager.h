@@ -19,6 +19,8 @@ public:
 
     /// Hands out an active projectile of type 1 or 2 that shows only the child of that index.
     Projectile& Trigger(Vec3 position, Quat rotation, int nextMultiProjectileIndex, int type);
+    /// The same at this size in the world.
+    Projectile& Trigger(Vec3 position, Quat rotation, Vec3 scale, int nextMultiProjectileIndex, int type);
 };
 
 }  // namespace vexa

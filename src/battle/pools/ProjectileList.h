@@ -26,7 +26,7 @@ public:
     int size() const { return int(copies_.size()); }
 
 private:
-    Projectile& add();
+    Projectile& AddToList();
 
     GameObject* pool_ = nullptr;
     const GameObject* item_ = nullptr;

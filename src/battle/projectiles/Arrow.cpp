@@ -23,7 +23,7 @@ void Arrow::Begin() {
     if (target && !isLookat) object().lookAt(aimPoint());
     rotateDir = -normalized(cross(object().forward(), axis::up));
     if (arc_) arc_->begin(target);
-    collider_->setEnabled(true);
+    EnableCollider(true);
     stoped = false;
     stopIn(longestFlight);
 }

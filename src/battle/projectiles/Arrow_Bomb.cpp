@@ -13,7 +13,7 @@ VEXA_COMPONENT(Arrow_Bomb, explosionRadius, explosionTime, bot1Layer, bot2Layer,
                audioType);
 
 void Arrow_Bomb::Begin() {
-    collider_->setEnabled(true);
+    EnableCollider(true);
     stoped = false;
     bombParent->setActive(true);
     invoke("Explode", longestFlight, [this] { Explode(); });
@@ -32,7 +32,7 @@ void Arrow_Bomb::onTriggerEnter(Collider& other) {
 void Arrow_Bomb::Explode() {
     if (std::exchange(stoped, true)) return;
     cancelInvoke("Explode");
-    collider_->setEnabled(false);
+    EnableCollider(false);
     const Vec3 position = object().position();
     Blast{position, explosionRadius, isPlayer ? bot2Layer : bot1Layer, penetration}.strike(damage, thisParent, force);
 
@@ -40,7 +40,7 @@ void Arrow_Bomb::Explode() {
     AudioBattleManager* sounds = AllReferencesManager::AUDIO_BATTLE_MANAGER;
     if (sounds && audioType == AudioBattleType::FIRE_EXPLOSION) sounds->PlayAudio_FireExplosion(position);
     bombParent->setActive(false);
-    stopIn(explosionTime);
+    start("DelayStop", DelayStop(explosionTime));
 }
 
 }  // namespace vexa

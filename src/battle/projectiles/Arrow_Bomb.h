@@ -25,8 +25,7 @@ public:
     void Begin() override;
     void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
-
-private:
+    /// At most once a flight.
     void Explode();
 };
 

@@ -11,7 +11,7 @@ VEXA_COMPONENT(Bullet);
 
 void Bullet::Begin() {
     if (target) object().lookAt(aimPoint());
-    collider_->setEnabled(true);
+    EnableCollider(true);
     stoped = false;
     stopIn(longestFlight);
 }

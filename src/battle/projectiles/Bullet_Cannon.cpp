@@ -60,8 +60,8 @@ void Bullet_Cannon::onDisable() {
 
 void Bullet_Cannon::Begin() {
     stopIn(longestThrow);
-    collider_->setEnabled(isBall_);
-    if (!isBall_) invoke("setColliderTrue", shaftArmingTime, [this] { collider_->setEnabled(true); });
+    EnableCollider(isBall_);
+    if (!isBall_) invoke("setColliderTrue", shaftArmingTime, [this] { setColliderTrue(); });
     stoped = fellOff_ = false;
     if (target) object().lookAt(isCannon ? target->position() : aimPoint());
     thisRB->isKinematic = false;
@@ -74,7 +74,7 @@ void Bullet_Cannon::Begin() {
 }
 
 void Bullet_Cannon::onUpdate() {
-    if (!stoped && object().position().y < lowestHeight && !std::exchange(fellOff_, true)) stopIn(delayStopTime);
+    if (!stoped && object().position().y < lowestHeight && !std::exchange(fellOff_, true)) start("DelayStop", DelayStop(delayStopTime));
 }
 
 void Bullet_Cannon::onCollisionEnter(Collider& other) {
@@ -88,7 +88,7 @@ void Bullet_Cannon::onCollisionEnter(Collider& other) {
         skillBlast();
     } else {
         if (landingParticle && !landingParticle->isPlaying()) landingParticle->play();
-        stopIn(delayStopTime);
+        start("DelayStop", DelayStop(delayStopTime));
     }
 }
 
@@ -104,9 +104,10 @@ void Bullet_Cannon::skillBlast() {
 
 void Bullet_Cannon::Stop() {
     cancelInvoke("Stop");
+    stop("DelayStop");
     stoped = true;
     if (!isBall_) {
-        collider_->setEnabled(false);
+        EnableCollider(false);
         // Without its collider a shaft that has landed would drop through the ground.
         thisRB->isKinematic = length(thisRB->velocity) < 1;
     }

@@ -27,9 +27,11 @@ public:
     void Begin() override;
     void onUpdate() override;
     void onCollisionEnter(Collider& other) override;
+    /// It turns harmless, lies for a moment and shrinks away.
+    void Stop() override;
 
 private:
-    void Stop() override;
+    void setColliderTrue() { EnableCollider(true); }
     void skillBlast();
     void setExtraGravity(bool on);
     GameObject& looks() const;

@@ -43,6 +43,11 @@ void Projectile::stopIn(float delay) {
     if (running()) invoke("Stop", delay, [this] { Stop(); });
 }
 
+Sequence Projectile::DelayStop(float delay) {
+    co_await seconds(delay);
+    Stop();
+}
+
 Vec3 Projectile::aimPoint() const {
     const GameObject* middle = target->find("BoxCenter");
     return middle ? middle->position() : target->position();

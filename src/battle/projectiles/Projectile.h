@@ -30,8 +30,11 @@ public:
     void InitStats(float newDamage, float newSpeed, float newForce, int newPenetration = 15);
     void InitBot(GameObject& unit, bool blueSide);
     virtual void Begin() = 0;
-    /// Ends the flight at once.
+    /// Ends the flight in the manner of its kind.
+    virtual void Stop() { ResetEverything(); }
+    /// Hides it at once.
     void ResetEverything() { object().setActive(false); }
+    void EnableCollider(bool enabled) { collider_->setEnabled(enabled); }
 
 protected:
     static constexpr float longestFlight = 2;

@@ -36,6 +36,7 @@ void BotSkill::onCreate() {
 }
 
 void BotSkill::onEnable() {
+    isFirstAttack = true;
     References->ResetAttackSpeed();
     if (ArmyEnum == Army::BearRider && CanSkill(0)) show(eff_bingshuang);
     if (ArmyEnum == Army::WarElephant && CanSkill(0)) show(eff_WarElephant_halo);
@@ -49,10 +50,10 @@ void BotSkill::onDisable() {
     AttackNum = DamageNum = SkillNum = 0;
     isDownArmy = true;
     if (!movement || !attack || !BMovement) return;  // The unit is being destroyed.
-    hideAll();
+    if (effManager) effManager->stopAll(object());
     BMovement->ResetMovementSpeed();
-    attack->ResetDamage();
-    attack->ResetPenetration();
+    ResetAttack();
+    ResetPenetration();
     movement->ResetHealth();
     movement->ResetHitDis();
 }
@@ -60,7 +61,9 @@ void BotSkill::onDisable() {
 void BotSkill::forgetEarlierBattles() {
     ShowEff = true;
     isPiercing = false;
-    formation_.clear();
+    for (auto* list : {&SpearManClusterSkillList, &GuardSkillList, &SamuraiClusterSkillList, &SpartanSkillList}) {
+        list->clear();
+    }
     attack->AddBaseDamage(0);
     movement->AddBaseHealth(0);
 }
@@ -107,12 +110,44 @@ void BotSkill::hide(SkillEffect effect) {
     if (effManager) effManager->stop(object(), effect);
 }
 
-void BotSkill::hideAll() {
+void BotSkill::lateDie() {
     if (effManager) effManager->stopAll(object());
 }
 
 void BotSkill::ChangeAttack(int index) {
     attack->ChangeDamage(row(index).attack);
+}
+
+void BotSkill::AddDamagePercentage(int index) {
+    AddDamagePercentage(row(index).attack);
+}
+
+void BotSkill::AddDamagePercentage(float add) {
+    attack->AddDamagePercentage(add);
+}
+
+void BotSkill::ResetAttack() {
+    attack->ResetDamage();
+}
+
+void BotSkill::ChangeBaseAttack(int num, int index) {
+    attack->AddBaseDamage(float(num) * row(index).attack);
+}
+
+void BotSkill::ChangeBaseHealth(int num, int index) {
+    movement->AddBaseHealth(float(num) * row(index).health);
+}
+
+void BotSkill::ChangeHealth(int index) {
+    movement->AddHealth(row(index).health);
+}
+
+void BotSkill::ChangePenetration(int index) {
+    attack->AddPenetration(row(index).hitnum);
+}
+
+void BotSkill::ResetPenetration() {
+    attack->ResetPenetration();
 }
 
 void BotSkill::ChangeMovementSpeed(int index) {

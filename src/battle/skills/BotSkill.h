@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "battle/skills/SkillEffect.h"
@@ -32,6 +33,9 @@ public:
     bool CanSkill(int index) const { return CanSkill(*this, index); }
     /// Raised by every attack clip.
     void AttackStart();
+    /// Burns this unit by the `health` of that row of `Skill`. Burns share one amount: a second one fills it up again,
+    /// and both then draw from it.
+    Sequence Dot(GameObject& effPosition, const BotSkill& Skill, bool isPlayer, int SkillIndex);
 
     /// Drops what a pooled unit otherwise carries from one use to the next.
     void forgetEarlierBattles();
@@ -48,6 +52,9 @@ public:
     float DotHeart = 0;      // The health that a burn has yet to take, as a negative number.
     bool ShowEff = true;     // A cannon's lost coin flip clears it, which closes every gate that the cannon tests.
     bool isPiercing = false;
+    bool isFirstAttack = true;  // Until the end of its first attack start.
+    /// The names of all the allies of its kind that this object ever touched in a set-up.
+    std::vector<std::string> SpearManClusterSkillList, GuardSkillList, SamuraiClusterSkillList, SpartanSkillList;
 
 private:
     // BotSkill.cpp
@@ -57,11 +64,20 @@ private:
     void FindMoveMentAction(float FromDistance);
     void show(SkillEffect effect, float duration = 0);
     void hide(SkillEffect effect);
-    void hideAll();
+    void lateDie();
+    // These take their number from a skill row.
     void ChangeAttack(int index);
+    void AddDamagePercentage(int index);
+    void ChangeBaseAttack(int num, int index);
+    void ChangeBaseHealth(int num, int index);
+    void ChangeHealth(int index);
+    void ChangePenetration(int index);
     void ChangeMovementSpeed(int index);
     void ChangeAttackSpeed(int index);
     void ChangeHitDis(int index);
+    void AddDamagePercentage(float add);
+    void ResetAttack();
+    void ResetPenetration();
 
     // BotSkillAttacks.cpp
     void firstSkillOnAttack();
@@ -74,6 +90,7 @@ private:
     void flipForSkillShell();
     void sweepingBlows(int index, SkillEffect effect);
     void releaseSpeedSoon();
+    void DelayRelease();
     bool warmedUp() const { return AttackNum >= 4; }
 
     // BotSkillHits.cpp
@@ -83,8 +100,9 @@ private:
     void sufferFirstSkill(const BotSkill& attacker);
     void sufferSecondSkill(const BotSkill& attacker);
     void root();
+    void DelayRoot();
     void ignite(const BotSkill& source, bool blueFlames, int index);
-    Sequence Dot(float tick);
+    void ChangeOneDot(float health);
     void DieAction(GameObject* fromObj);
     void healOnKill(int index);
     /// Full health over current health; 0 without any.
@@ -100,7 +118,6 @@ private:
     Ref<BotMovement> movement;
     Ref<BotAttack> attack;
     Ref<BasicMovement> BMovement;
-    std::vector<Handle> formation_;  // Every ally of its own kind that this object ever touched in a set-up.
 };
 
 }  // namespace vexa

@@ -3,7 +3,6 @@
 #include "battle/movement/BasicMovement.h"
 #include "battle/skills/BotSkill.h"
 #include "battle/unit/AllReferencesManager.h"
-#include "battle/unit/BotAttack.h"
 #include "battle/unit/BotMovement.h"
 #include "data/records/ArmyRecord.h"
 #include "engine/core/Random.h"
@@ -27,6 +26,7 @@ void BotSkill::AttackStart() {
     // A lost flip closes the cannon's own gate, so the next flip must not depend on it.
     if (ArmyEnum == Army::Cannon ? unlocked(0) : CanSkill(0)) firstSkillOnAttack();
     if (CanSkill(1)) secondSkillOnAttack();
+    isFirstAttack = false;
 }
 
 void BotSkill::firstSkillOnAttack() {
@@ -88,7 +88,7 @@ void BotSkill::bonusWithin(float nearest, float farthest) {
     if (distance >= nearest && distance <= farthest) {
         ChangeAttack(0);
     } else {
-        attack->ResetDamage();
+        ResetAttack();
     }
 }
 
@@ -106,7 +106,7 @@ void BotSkill::pierceEveryFourthShot() {
 }
 
 void BotSkill::pierceEveryThirdVolley() {
-    isPiercing = AttackNum == 1 || SkillNum == 3;
+    isPiercing = isFirstAttack || SkillNum == 3;
     if (isPiercing) SkillNum = 0;
 }
 
@@ -129,16 +129,18 @@ void BotSkill::sweepingBlows(int index, SkillEffect effect) {
         References->botAnimation->setAttackId(sweepingAttackId);
     }
     if (!warmedUp()) return;
-    attack->AddPenetration(row(index).hitnum);
+    ChangePenetration(index);
     show(effect, 0.5f);
 }
 
 void BotSkill::releaseSpeedSoon() {
     cancelInvoke("DelayRelease");
-    invoke("DelayRelease", releaseSeconds, [this] {
-        BMovement->ResetMovementSpeed();
-        hide(eff_jiasu1);
-    });
+    invoke("DelayRelease", releaseSeconds, [this] { DelayRelease(); });
+}
+
+void BotSkill::DelayRelease() {
+    BMovement->ResetMovementSpeed();
+    hide(eff_jiasu1);
 }
 
 }  // namespace vexa

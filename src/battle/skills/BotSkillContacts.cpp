@@ -3,7 +3,6 @@
 
 #include "battle/skills/BotSkill.h"
 #include "battle/unit/AllReferencesManager.h"
-#include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfo.h"
 #include "battle/unit/BotMovement.h"
 #include "data/records/ArmyRecord.h"
@@ -14,16 +13,17 @@ namespace {
 
 struct Formation {
     Army kind;
+    std::vector<std::string> BotSkill::*list;
     bool addsDamage;  // Otherwise health.
     SkillEffect effect;
 };
 constexpr Formation formations[] = {
-    {Army::SpearMan, true, SkillEffect::eff_spearman_buff},
-    {Army::Samurai, true, SkillEffect::eff_Samurai_buff},
-    {Army::Guard, false, SkillEffect::eff_crossbow_buff},
-    {Army::Spartan, false, SkillEffect::eff_Spartan_buff},
+    {Army::SpearMan, &BotSkill::SpearManClusterSkillList, true, SkillEffect::eff_spearman_buff},
+    {Army::Samurai, &BotSkill::SamuraiClusterSkillList, true, SkillEffect::eff_Samurai_buff},
+    {Army::Guard, &BotSkill::GuardSkillList, false, SkillEffect::eff_crossbow_buff},
+    {Army::Spartan, &BotSkill::SpartanSkillList, false, SkillEffect::eff_Spartan_buff},
 };
-constexpr float formationDamageScale = 10;
+constexpr int formationDamageScale = 10;
 
 const Formation* formationOf(Army kind) {
     const auto* found = std::ranges::find(formations, kind, &Formation::kind);
@@ -45,13 +45,13 @@ void BotSkill::onTriggerEnter(Collider& other) {
     } else if (!isAlly(*unit)) {
         meetEnemy(*unit);
     } else if (ArmyEnum == Army::BearRider && !movement->isDead) {
-        unit->attack->AddDamagePercentage(unit->row(0).attack);
+        unit->AddDamagePercentage(0);
     }
 }
 
 void BotSkill::meetEnemy(BotSkill& enemy) {
     if (movement->isDead) return;
-    if (enemy.ArmyEnum == Army::WarElephant && CanSkill(enemy, 0)) attack->AddDamagePercentage(enemy.row(0).attack);
+    if (enemy.ArmyEnum == Army::WarElephant && CanSkill(enemy, 0)) AddDamagePercentage(enemy.row(0).attack);
     if (!CanSkill(1)) return;
     if (ArmyEnum == Army::BearRider) {
         enemy.References->ChangeAttackSpeed(row(1).attackspeed);
@@ -67,7 +67,7 @@ void BotSkill::onTriggerExit(Collider& other) {
     if (isDownArmy) {
         if (ally) countInFormation(*unit);
     } else if (ArmyEnum == (ally ? Army::BearRider : Army::WarElephant)) {
-        unit->attack->ResetDamage();
+        unit->ResetAttack();
     } else if (ArmyEnum == Army::BearRider) {
         unit->References->ResetAttackSpeed();
     }
@@ -76,14 +76,15 @@ void BotSkill::onTriggerExit(Collider& other) {
 // Allies count by name, so guards count guardians too.
 void BotSkill::countInFormation(const BotSkill& ally) {
     const Formation* formation = formationOf(ArmyEnum);
-    if (!formation || !CanSkill(0) || ally.object().name.find(enumName(ArmyEnum)) == std::string::npos) return;
-    if (std::ranges::find(formation_, ally.handle()) == formation_.end()) formation_.push_back(ally.handle());
+    const std::string& name = ally.object().name;
+    if (!formation || !CanSkill(0) || name.find(enumName(ArmyEnum)) == std::string::npos) return;
+    std::vector<std::string>& counted = this->*formation->list;
+    if (std::ranges::find(counted, name) == counted.end()) counted.push_back(name);
 
-    const auto count = float(formation_.size());
     if (formation->addsDamage) {
-        attack->AddBaseDamage(count * formationDamageScale * row(0).attack);
+        ChangeBaseAttack(int(counted.size()) * formationDamageScale, 0);
     } else {
-        movement->AddBaseHealth(count * row(0).health);
+        ChangeBaseHealth(int(counted.size()), 0);
     }
     show(formation->effect);
 }

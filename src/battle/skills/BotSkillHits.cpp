@@ -1,8 +1,8 @@
 // The rules that run when a unit is hit or killed: its own defences, and what the attacker's skills do to it.
 #include "battle/movement/BasicMovement.h"
 #include "battle/skills/BotSkill.h"
+#include "battle/skills/SkillEffectManager.h"
 #include "battle/unit/AllReferencesManager.h"
-#include "battle/unit/BotAttack.h"
 #include "battle/unit/BotMovement.h"
 #include "data/records/ArmyRecord.h"
 #include "engine/core/Random.h"
@@ -111,7 +111,7 @@ void BotSkill::sufferFirstSkill(const BotSkill& attacker) {
 
 void BotSkill::sufferSecondSkill(const BotSkill& attacker) {
     switch (attacker.ArmyEnum) {
-        case Army::Hwacha: return attack->AddDamagePercentage(attacker.row(1).attack);
+        case Army::Hwacha: return AddDamagePercentage(attacker.row(1).attack);
         case Army::Wolf: return References->ChangeAttackSpeed(attacker.row(1).attackspeed);
         case Army::Kamikaze: return ignite(attacker, true, 1);
         case Army::Ninja:
@@ -128,29 +128,39 @@ void BotSkill::root() {
     BMovement->setRunSpeed(0);
     show(eff_xuanyun1, rootSeconds);
     cancelInvoke("DelayRoot");
-    invoke("DelayRoot", rootSeconds, [this] { BMovement->ResetMovementSpeed(); });
+    invoke("DelayRoot", rootSeconds, [this] { DelayRoot(); });
 }
 
-// Burns share one amount: a second one fills it up again, and both then draw from it.
+void BotSkill::DelayRoot() {
+    BMovement->ResetMovementSpeed();
+}
+
 void BotSkill::ignite(const BotSkill& source, bool blueFlames, int index) {
-    show(blueFlames ? dianran_blue : dianran_red, burnTicks * burnTickSeconds);
-    DotHeart = source.row(index).health;
-    start("Dot", Dot(DotHeart / burnTicks));
+    start("Dot", Dot(object(), source, blueFlames, index));
 }
 
-Sequence BotSkill::Dot(float tick) {
+Sequence BotSkill::Dot(GameObject& effPosition, const BotSkill& Skill, bool isPlayer, int SkillIndex) {
+    if (SkillEffectManager* effects = AllReferencesManager::SKILL_EFFECT_MANAGER) {
+        effects->play(effPosition, isPlayer ? dianran_blue : dianran_red, burnTicks * burnTickSeconds);
+    }
+    DotHeart = Skill.row(SkillIndex).health;
+    const float tick = DotHeart / burnTicks;
     // Less than half a tick is only what rounding left over.
     while (DotHeart < 0 && DotHeart < tick / 2) {
-        movement->FromReceiveDamage(-tick, &object());
+        ChangeOneDot(tick);
         DotHeart -= tick;
         co_await seconds(burnTickSeconds);
     }
     DotHeart = 0;
 }
 
+void BotSkill::ChangeOneDot(float health) {
+    movement->FromReceiveDamage(-health, &object());
+}
+
 void BotSkill::DieAction(GameObject* fromObj) {
-    attack->ResetDamage();
-    invoke("lateDie", effectsOutliveDeathBy, [this] { hideAll(); });
+    ResetAttack();
+    invoke("lateDie", effectsOutliveDeathBy, [this] { lateDie(); });
 
     BotSkill* killer = fromObj ? fromObj->get<BotSkill>() : nullptr;
     if (!killer || killer->movement->isDead) return;
@@ -160,7 +170,7 @@ void BotSkill::DieAction(GameObject* fromObj) {
 
 void BotSkill::healOnKill(int index) {
     show(jiaxue, 1);
-    movement->AddHealth(row(index).health);
+    ChangeHealth(index);
 }
 
 }  // namespace vexa

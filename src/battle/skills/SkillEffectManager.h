@@ -18,6 +18,7 @@ public:
     /// Until it is stopped, or for `delayTime` seconds if that is not 0. The time also ends a copy already shown.
     void play(GameObject& trans, SkillEffect type, float delayTime = 0);
     void stop(const GameObject& trans, SkillEffect type);
+    void stopEff(const GameObject& trans, SkillEffect type) { stop(trans, type); }
     /// Every lasting effect. Heals, burns, blasts and executions are left to end at their own times.
     void stopAll(const GameObject& trans);
     /// The copy being shown, or null.

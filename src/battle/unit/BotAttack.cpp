@@ -12,11 +12,6 @@
 namespace vexa {
 namespace {
 
-template <class Weapon, std::size_t count>
-Weapon* inSlot(const std::array<Weapon*, count>& weapons, int slot) {
-    return slot >= 1 && slot <= int(count) ? weapons[slot - 1] : nullptr;
-}
-
 template <class Weapon, std::size_t count, class Visit>
 void forEachPresent(const std::array<Weapon*, count>& weapons, Visit visit) {
     for (Weapon* weapon : weapons) {
@@ -33,11 +28,11 @@ void BotAttack::onCreate() {
     referencesManager = object().require<AllReferencesManager>();
 }
 
-std::array<WeaponMelee*, BotAttack::meleeSlots> BotAttack::melee() const {
+std::array<WeaponMelee*, 2> BotAttack::melee() const {
     return {weaponMelee1, weaponMelee2};
 }
 
-std::array<WeaponRanged*, BotAttack::rangedSlots> BotAttack::ranged() const {
+std::array<WeaponRanged*, 5> BotAttack::ranged() const {
     return {weaponRanged, weaponRanged2, weaponRanged3, weaponRanged4, weaponRanged5};
 }
 
@@ -66,24 +61,25 @@ void BotAttack::ResetEverything() {
     if (weaponExplosion) weaponExplosion->ResetEverything();
 }
 
-void BotAttack::Attack_Melee(int slot) {
-    if (WeaponMelee* weapon = inSlot(melee(), slot)) weapon->Attack();
+void BotAttack::arm(const Ref<WeaponMelee>& weapon) {
+    if (weapon) weapon->Attack();
 }
 
 void BotAttack::Attack_Melee() {
-    forEachPresent(melee(), [](WeaponMelee& weapon) { weapon.Attack(); });
+    Attack_Melee1();
+    Attack_Melee2();
 }
 
-void BotAttack::Reset_Melee(int slot) {
-    if (WeaponMelee* weapon = inSlot(melee(), slot)) weapon->ResetWeapon();
+void BotAttack::disarm(const Ref<WeaponMelee>& weapon) {
+    if (weapon) weapon->ResetWeapon();
 }
 
 void BotAttack::Reset_Melee() {
-    forEachPresent(melee(), [](WeaponMelee& weapon) { weapon.ResetWeapon(); });
+    Reset_Melee1();
+    Reset_Melee2();
 }
 
-void BotAttack::Attack_Ranged(int slot) {
-    WeaponRanged* weapon = inSlot(ranged(), slot);
+void BotAttack::shoot(const Ref<WeaponRanged>& weapon) {
     if (!weapon) return;
     if (BotMovement* target = referencesManager->GetTargetEnemy()) {
         weapon->Attack(target->object());
@@ -96,16 +92,16 @@ void BotAttack::Attack_Ranged(int slot) {
 }
 
 void BotAttack::Attack_Ranged() {
-    for (int slot = 1; slot <= rangedSlots; ++slot) Attack_Ranged(slot);
+    forEachPresent(ranged(), [this](WeaponRanged& weapon) { shoot(weapon); });
 }
 
-void BotAttack::Reload(int slot) {
-    if (WeaponRanged* weapon = inSlot(ranged(), slot)) weapon->Reload();
+void BotAttack::reload(const Ref<WeaponRanged>& weapon) {
+    if (weapon) weapon->Reload();
 }
 
 void BotAttack::Reload() {
-    Reload(1);
-    Reload(2);
+    Reload1();
+    Reload2();
 }
 
 void BotAttack::Attack_Explosion() {
@@ -113,7 +109,8 @@ void BotAttack::Attack_Explosion() {
 }
 
 void BotAttack::PlayAttackParticle(int i) {
-    if (WeaponMelee* weapon = inSlot(melee(), i + 1)) weapon->PlayAttackParticle();
+    if (i == 0 && weaponMelee1) weaponMelee1->PlayAttackParticle();
+    if (i == 1 && weaponMelee2) weaponMelee2->PlayAttackParticle();
 }
 
 void BotAttack::PlayAttackCameraShake() {

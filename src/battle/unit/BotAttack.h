@@ -16,24 +16,31 @@ class WeaponRanged;
 
 class BotAttack : public Component {
 public:
-    static constexpr int meleeSlots = 2, rangedSlots = 5;
-
     void onCreate() override;
     void onEnable() override { BaseAddDamage = 0; }
 
     void InitWeapons(bool isPlayer);
     void ResetEverything();
 
-    // Slots count from 1; an empty one does nothing.
-    void Attack_Melee(int slot);
-    void Reset_Melee(int slot);
-    void Attack_Ranged(int slot);
-    void Reload(int slot);
-    // Every slot in turn; `Reload` only the first two.
+    // An empty slot does nothing. Without a number, every slot acts in turn; for `Reload` only the first two.
     void Attack_Melee();
+    void Attack_Melee1() { arm(weaponMelee1); }
+    void Attack_Melee2() { arm(weaponMelee2); }
     void Reset_Melee();
+    void Reset_Melee1() { disarm(weaponMelee1); }
+    void Reset_Melee2() { disarm(weaponMelee2); }
     void Attack_Ranged();
+    void Attack_Ranged1() { shoot(weaponRanged); }
+    void Attack_Ranged2() { shoot(weaponRanged2); }
+    void Attack_Ranged3() { shoot(weaponRanged3); }
+    void Attack_Ranged4() { shoot(weaponRanged4); }
+    void Attack_Ranged5() { shoot(weaponRanged5); }
     void Reload();
+    void Reload1() { reload(weaponRanged); }
+    void Reload2() { reload(weaponRanged2); }
+    void Reload3() { reload(weaponRanged3); }
+    void Reload4() { reload(weaponRanged4); }
+    void Reload5() { reload(weaponRanged5); }
     void Attack_Explosion();
     /// Of the melee weapon with this index, from 0.
     void PlayAttackParticle(int i);
@@ -64,8 +71,12 @@ public:
     float BaseAddDamage = 0;  // Earned in formation during the set-up.
 
 private:
-    std::array<WeaponMelee*, meleeSlots> melee() const;
-    std::array<WeaponRanged*, rangedSlots> ranged() const;
+    std::array<WeaponMelee*, 2> melee() const;
+    std::array<WeaponRanged*, 5> ranged() const;
+    static void arm(const Ref<WeaponMelee>& weapon);
+    static void disarm(const Ref<WeaponMelee>& weapon);
+    void shoot(const Ref<WeaponRanged>& weapon);
+    static void reload(const Ref<WeaponRanged>& weapon);
     void SetDamage(float _damage);
     void SetPenetration(int _penetration);
 };

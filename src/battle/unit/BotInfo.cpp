@@ -24,6 +24,7 @@ BotInfo::BotInfo(GameObject& unit, ArmyInspector& kind, int id)
     const Vec3 size = boxCenter->localScale();
     boxSize = Vec3(size.z, size.y, size.x) / 2.0f;
     referencesManager->findParts();
+    botInfoUpgrades->Init();
     referencesManager->thisRB->freezeHeight = true;
 }
 
@@ -32,6 +33,7 @@ void BotInfo::SetUp(bool tempIsPlayer) {
     closestEnemy = {this};
     botMovement->isPlayer = isPlayer = tempIsPlayer;
     botMovement->thisBotInfo = this;
+    botInfoUpgrades->ResetGOs();
     botInfoUpgrades->SetGOs(statsLvL);
     botInfoUpgrades->SetTeam(isPlayer);
     botSkill->skillInfos = &armyInspector->SkillInfo;

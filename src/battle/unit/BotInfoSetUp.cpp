@@ -1,5 +1,8 @@
 #include "battle/unit/BotInfoSetUp.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/model/ModelRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentType.h"
@@ -16,27 +19,41 @@ VEXA_COMPONENT(BotInfoSetUp, Level_0_GOs, Level_1_GOs, Level_2_GOs, bodies, equi
                enemyMaterial, playerManMaterial, enemyManMaterial, spriteLvL);
 
 void BotInfoSetUp::Init() {
+    if (Level_0_GOs.empty() && Level_1_GOs.empty() && Level_2_GOs.empty()) collectBandParts(object());
     if (bodies.empty()) {
         for (ModelRenderer* model : object().getAllInChildren<ModelRenderer>()) bodies.emplace_back(model);
     }
     if (GameObject* badge = spriteLvL ? nullptr : object().find("SpriteLvL")) spriteLvL = badge->get<SpriteRenderer>();
 }
 
-void BotInfoSetUp::SetGOs(int statsLvL) {
-    Init();
-    ModelLv = statsLvL < firstVeteranLevel ? 0 : statsLvL < firstEliteLevel ? 1 : 2;
-    const std::array bands{&Level_0_GOs, &Level_1_GOs, &Level_2_GOs};
-    for (const auto* band : bands) {
-        for (const auto& part : *band) part->setActive(false);
+void BotInfoSetUp::collectBandParts(GameObject& part) {
+    std::string name = part.name;
+    for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+    constexpr std::array marks{"level1", "level2", "level3"};
+    const auto mark = std::ranges::find_if(marks, [&](const char* each) { return name.find(each) != name.npos; });
+    if (mark != marks.end()) bandParts(int(mark - marks.begin())).emplace_back(part);
+    for (GameObject* child : part.children()) collectBandParts(*child);
+}
+
+std::vector<Ref<GameObject>>& BotInfoSetUp::bandParts(int band) {
+    return band == 0 ? Level_0_GOs : band == 1 ? Level_1_GOs : Level_2_GOs;
+}
+
+void BotInfoSetUp::ResetGOs() {
+    for (const auto* parts : {&Level_0_GOs, &Level_1_GOs, &Level_2_GOs}) {
+        for (const auto& part : *parts) part->setActive(false);
     }
-    for (const auto& part : *bands[ModelLv]) part->setActive(true);
+}
+
+void BotInfoSetUp::SetGOs(int statsLvL) {
+    ModelLv = statsLvL < firstVeteranLevel ? 0 : statsLvL < firstEliteLevel ? 1 : 2;
+    for (const auto& part : bandParts(ModelLv)) part->setActive(true);
     for (const auto* group : {&bodies, &equipments, &man}) {
         for (const auto& model : *group) model->band = ModelLv;
     }
 }
 
 void BotInfoSetUp::SetTeam(bool isPlayer) {
-    Init();
     for (const auto* group : {&bodies, &equipments}) {
         for (const auto& model : *group) model->teamColor = isPlayer ? playerMaterial : enemyMaterial;
     }

@@ -96,7 +96,7 @@ void BotMovement::onUpdate() {
         CheckForTarget();
         FindMovementState();
     }
-    referencesManager->Animate();
+    Animate();
 }
 
 void BotMovement::onFixedUpdate() {
@@ -151,6 +151,10 @@ void BotMovement::Attacked() {
     lastTime_Attack = now();
 }
 
+void BotMovement::Animate() {
+    referencesManager->Animate();
+}
+
 void BotMovement::halt() {
     referencesManager->destinationSetter->target = object();
     referencesManager->agent->setEnabled(false);
@@ -198,7 +202,7 @@ void BotMovement::Die(Vec3 fromPosition, float force) {
     isDead = true;
     hasCameraOnHead = false;
     currentMovementState = MovementState::DEAD;
-    referencesManager->Animate();
+    Animate();
     referencesManager->botAttack->Reset_Melee();
     AllReferencesManager::GAME_CONTROLLER->BotDied(thisBotInfo);
     enableColliders(false);

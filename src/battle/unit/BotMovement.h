@@ -54,6 +54,7 @@ public:
     void FlyEnded();
     void StopFlying();
     void Attacked();
+    void Animate();
 
     void InitHeath(float fullHealth);
     void InitMovementSpeed(float speed);
