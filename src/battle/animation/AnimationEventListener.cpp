@@ -86,8 +86,9 @@ void AnimationEventListener::AnimationEvent_AttackMelee() {
 }
 
 void AnimationEventListener::AnimationEvent_AttackRanged() {
-    static constexpr std::array launchers{&BotAttack::Attack_Ranged,  &BotAttack::Attack_Ranged1, &BotAttack::Attack_Ranged2,
-                                          &BotAttack::Attack_Ranged3, &BotAttack::Attack_Ranged4, &BotAttack::Attack_Ranged5};
+    static constexpr std::array launchers{&BotAttack::Attack_Ranged,  &BotAttack::Attack_Ranged1,
+                                          &BotAttack::Attack_Ranged2, &BotAttack::Attack_Ranged3,
+                                          &BotAttack::Attack_Ranged4, &BotAttack::Attack_Ranged5};
     if (attackRangedWeapon >= 0 && attackRangedWeapon < int(launchers.size())) deliver(launchers[attackRangedWeapon]);
 }
 

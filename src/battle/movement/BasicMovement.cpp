@@ -108,7 +108,8 @@ void BasicMovement::RotateLogic(GameObject& part, Vec3 targetEnemyPos) const {
     const Vec3 place = part.position();
     const Vec3 aim = normalized(Vec3(targetEnemyPos.x, place.y, targetEnemyPos.z) - place);
     if (ShouldLookAt(part, aim)) return part.setRotation(lookRotation(aim));
-    part.setRotation(aroundAxis(axis::up, rotateSpeed * FixRotateSign(part, aim) * degreesPerRatePoint) * part.rotation());
+    part.setRotation(aroundAxis(axis::up, rotateSpeed * FixRotateSign(part, aim) * degreesPerRatePoint) *
+                     part.rotation());
 }
 
 void BasicMovement::ResetEverything() {

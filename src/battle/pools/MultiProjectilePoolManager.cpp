@@ -24,8 +24,10 @@ Projectile& MultiProjectilePoolManager::Trigger(Vec3 position, Quat rotation, in
     return showOnlyChild((type == 1 ? list_type : list_type2).take(position, rotation), nextMultiProjectileIndex);
 }
 
-Projectile& MultiProjectilePoolManager::Trigger(Vec3 position, Quat rotation, Vec3 scale, int nextMultiProjectileIndex, int type) {
-    return showOnlyChild((type == 1 ? list_type : list_type2).take(position, rotation, scale), nextMultiProjectileIndex);
+Projectile& MultiProjectilePoolManager::Trigger(Vec3 position, Quat rotation, Vec3 scale, int nextMultiProjectileIndex,
+                                                int type) {
+    return showOnlyChild((type == 1 ? list_type : list_type2).take(position, rotation, scale),
+                         nextMultiProjectileIndex);
 }
 
 }  // namespace vexa

@@ -74,7 +74,8 @@ void Bullet_Cannon::Begin() {
 }
 
 void Bullet_Cannon::onUpdate() {
-    if (!stoped && object().position().y < lowestHeight && !std::exchange(fellOff_, true)) start("DelayStop", DelayStop(delayStopTime));
+    if (!stoped && object().position().y < lowestHeight && !std::exchange(fellOff_, true))
+        start("DelayStop", DelayStop(delayStopTime));
 }
 
 void Bullet_Cannon::onCollisionEnter(Collider& other) {

@@ -43,7 +43,8 @@ protected:
 
     /// Ends the flight by a delayed call named "Stop".
     void stopIn(float delay);
-    virtual void Stop() { ResetEverything(); }
+    /// The same by a sequence, for what lingers after its impact.
+    Sequence DelayStop(float delay);
 
     /// The target's "BoxCenter".
     Vec3 aimPoint() const;
