@@ -1,13 +1,13 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs whatever packages.txt lists and this machine lacks.
+# install_packages [USE]: installs whatever packages.txt lists, for everyone or for that use, and this machine lacks.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
         return
     fi
     local missing=() package sudo=()
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(sed -e "s/ *# only: ${1:-}\$//" -e '/#/d' packages.txt); do
         dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -132,8 +132,14 @@ public:
 
     /// The next envelope on the wire.
     pb::NotifyProtocol next() {
+        std::optional<pb::NotifyProtocol> envelope = nextUnlessClosed();
+        if (!envelope) throw Error("The server closed the link");
+        return std::move(*envelope);
+    }
+
+    std::optional<pb::NotifyProtocol> nextUnlessClosed() {
         while (payloads_.empty()) {
-            if (!receive()) throw Error("The server closed the link");
+            if (!receive()) return std::nullopt;
         }
         pb::NotifyProtocol envelope = pb::decodeNotification(payloads_.front());
         payloads_.pop_front();

@@ -1,6 +1,8 @@
 // Logging in, the link under bad input and load, what survives the server, and the HTTP services.
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <latch>
 #include <list>
 #include <thread>
 
@@ -268,6 +270,50 @@ TEST_F(Link, WhatWasAcknowledgedSurvivesAKillAndARestart) {
     }
     StandInServer inProcess({.dataDir = folder.path() + "/new"});
     EXPECT_EQ(inProcess.count(inProcess.player("secret-name"), coinId), coins);
+}
+
+TEST_F(Link, TwentyKillsAmidRequestsLoseNothingAcknowledged) {
+    constexpr int kills = 20, playersAtOnce = 8, levels = 30;
+    struct Acknowledged {
+        std::string account;
+        int won = 0, coins = 0;
+    };
+    const TempFolder folder;
+    std::list<Acknowledged> records;
+    for (int round = 0; round < kills; ++round) {
+        ServerProcess process(folder.path());
+        std::list<TestClient> clients;
+        std::latch allLoggedIn(playersAtOnce);
+        std::atomic<int> replies = 0;
+        std::vector<std::jthread> players;
+        for (int i = 0; i < playersAtOnce; ++i) {
+            Acknowledged& record = records.emplace_back(Acknowledged{fmt::format("{}-{}", round, i)});
+            record.coins = clients.emplace_back(process.port, record.account).count(coinId);
+            players.emplace_back([&, &client = clients.back()] {
+                allLoggedIn.arrive_and_wait();
+                for (; record.won < levels; ++record.won, ++replies) {
+                    client.send(makeRequest(UploadPlayerGameLevelGradeReq{1, record.won + 1, 3}));
+                    std::optional<NotifyProtocol> reply = client.nextUnlessClosed();
+                    while (reply && !reply->uploadPlayerGameLevelGradeResp) reply = client.nextUnlessClosed();
+                    if (!reply) return;
+                    record.coins += amountOf(reply->uploadPlayerGameLevelGradeResp->Rewards, coinId);
+                }
+            });
+        }
+        while (replies < (round + 1) * playersAtOnce) std::this_thread::yield();
+        process.end(SIGKILL);
+    }
+
+    ServerProcess process(folder.path());
+    for (const Acknowledged& record : records) {
+        SCOPED_TRACE(record.account);
+        TestClient client(process.port, record.account);
+        // The request that was under way may have been stored, but then together with its reward.
+        const int unacknowledged = int(client.ask(GetPlayerGameLevelGradeInfoReq{}).gradeInfos.size()) - record.won;
+        ASSERT_THAT(unacknowledged, testing::AnyOf(0, 1));
+        EXPECT_GE(client.count(coinId), record.coins);
+        EXPECT_EQ(client.count(coinId) > record.coins, unacknowledged == 1);
+    }
 }
 
 TEST_F(Link, AStartThatCannotWorkSaysSoAndHarmsNothing) {
