@@ -1,4 +1,5 @@
-// Every handler of the real game is fed well-formed messages with absent, empty and extreme fields, whatever is on view.
+// Every handler of the real game is fed well-formed messages with absent, empty and extreme fields, whatever is on
+// view.
 #include <algorithm>
 
 #include "engine/core/Log.h"

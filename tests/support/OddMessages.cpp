@@ -23,7 +23,8 @@ private:
     template <class T>
     void fill(T& value, std::string_view name, int depth) {
         if constexpr (isOptional<T>) {
-            if (style_ != Oddness::Absent && !(style_ == Oddness::Mixed && rarely())) fill(value.emplace(), name, depth);
+            if (style_ != Oddness::Absent && !(style_ == Oddness::Mixed && rarely()))
+                fill(value.emplace(), name, depth);
         } else if constexpr (isVector<T>) {
             value.resize(listLength(depth));
             for (auto& element : value) fill(element, name, depth + 1);
@@ -57,8 +58,8 @@ private:
     }
 
     std::int64_t meaningful(std::string_view name) {
-        constexpr int props[] = {10001, 10002, 10003, 20001, 30001, 30007, 30011, 40000,
-                                 40001, 40037, 40038, 50001, 60001, 90001};
+        constexpr int props[] = {10001, 10002, 10003, 20001, 30001, 30007, 30011,
+                                 40000, 40001, 40037, 40038, 50001, 60001, 90001};
         constexpr int kinds[] = {40001, 40003, 40019, 40037, 40000};
         constexpr std::int64_t march2026 = 1'773'115'200'000, day = 86'400'000;
         if (name == "Id" || name.ends_with("ropId")) return pick(random_, props);
@@ -80,7 +81,8 @@ private:
 std::vector<pb::ReqProtocol> oddRequests(Random& random, Oddness style) {
     Filler filler(random, style, 1);
     std::vector<pb::ReqProtocol> all;
-#define VEXA_ADD(tag, Type, field) all.emplace_back().field = filler.make<pb::Type>(), all.back().protocolId = int(pb::Type::id);
+#define VEXA_ADD(tag, Type, field) \
+    all.emplace_back().field = filler.make<pb::Type>(), all.back().protocolId = int(pb::Type::id);
     VEXA_REQUESTS(VEXA_ADD)
 #undef VEXA_ADD
     return all;

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app(
         "Taps, drags, types and presses back all over the game, on a link that is delayed, split and dropped. It fails "
-        "if a callback throws or the lobby cannot be reached. Every 1000 actions a new round starts with the next seed.",
+        "if a callback throws or the lobby cannot be reached. Every 1000 actions a new round starts with the next "
+        "seed.",
         "vexa-monkey");
     app.failure_message(CLI::FailureMessage::help);
     app.add_option("--seed", options.seed, "The seed of the first round")->capture_default_str();

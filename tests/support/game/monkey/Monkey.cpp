@@ -141,7 +141,8 @@ Vec2 Monkey::anywhere() {
     return Vec2(x, random_.value()) * engine().screenSize;
 }
 
-// Each control draws a lot, which its earlier taps and its like in the same list make worse. The best one in reach wins.
+// Each control draws a lot, which its earlier taps and its like in the same list make worse. The best one in reach
+// wins.
 void Monkey::tapControl(Driver& game, std::vector<Control> controls, std::map<std::string, int>& tried) {
     std::map<std::string_view, int> alike;
     for (const Control& control : controls) ++alike[control.name];

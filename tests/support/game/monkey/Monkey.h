@@ -24,7 +24,8 @@ public:
     std::map<std::string, int> taps;
 
     void act(Driver& game);
-    /// Tries every way out but that of quitting. True once the lobby is in front, false if it gives up or the game ends.
+    /// Tries every way out but that of quitting. True once the lobby is in front, false if it gives up or the game
+    /// ends.
     bool findLobby(Driver& game);
     /// Its last actions, one to a line.
     std::string trail() const;

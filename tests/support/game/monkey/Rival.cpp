@@ -47,7 +47,8 @@ void Rival::actInMatch() {
     // One of the two halves is its own.
     for (const float side : {-1.0f, 1.0f}) {
         const Army kind = random_.value() < 0.5f ? Army::Man : Army::Camel;
-        attempt(SetSoldierReq{{++placements_, int(kind), 1, side * random_.range(3.f, 20.f), random_.range(-9.f, 9.f)}});
+        attempt(
+            SetSoldierReq{{++placements_, int(kind), 1, side * random_.range(3.f, 20.f), random_.range(-9.f, 9.f)}});
     }
 }
 
