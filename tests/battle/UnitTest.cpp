@@ -8,6 +8,7 @@
 #include "battle/flight/BotCrash.h"
 #include "battle/movement/ChariotMovement.h"
 #include "battle/movement/HorseMovement.h"
+#include "battle/pools/CrossPoolManager.h"
 #include "battle/unit/BotAttack.h"
 #include "battle/unit/BotInfoSetUp.h"
 #include "battle/unit/DetectTap.h"
@@ -171,6 +172,19 @@ TEST_F(Units, AUnitThatWasResetWhileRunningRunsAgainAndDoesNotSlide) {
     harness.levels().beginBattle();
     step(2);
     EXPECT_TRUE(object(0).require<Animator>().getBool(AnimationHash::MOVE));
+}
+
+TEST_F(Units, AForwardStepFollowsTheGaitAndTheResetHidesMarkers) {
+    stage({{Man, -9}, {Man, 40}});
+    for (const auto& [gait, speed] : {std::pair{RUN, unit(0).runSpeed}, {MOVE_FORWARD, unit(0).walkSpeed}}) {
+        const float before = object(0).position().x;
+        hub(0).movementDriver->Move(gait);
+        EXPECT_NEAR(object(0).position().x - before, speed * 0.008f, 1e-4f);
+    }
+    GameObject& marker = *gc.crossPoolManager->list.at(0);
+    marker.setActive(true);
+    gc.ResetEverything();
+    EXPECT_FALSE(marker.active());
 }
 
 TEST_F(Units, AWreckDoesNotFire) {
