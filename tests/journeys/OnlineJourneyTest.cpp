@@ -34,7 +34,7 @@ protected:
 
     void search() {
         player.tap(uiHub().main_Gui->playMultiplayer_Btn);
-        player.settle();
+        catchUp(player);
     }
     void meetBob(bool asBlue) {
         if (asBlue) search();
@@ -57,7 +57,7 @@ protected:
         player.tap(setUp().startGame_Btn);
     }
     void finishAndReturn() {
-        player.untilResult();
+        untilSettled(player);
         EXPECT_EQ(state(), GameState::gameover);
         player.tap(result().menu_Btn);
         player.settle();
@@ -117,7 +117,7 @@ TEST_P(OnEitherSide, TheSetUpIsMirroredAndAWinIsSettled) {
     player.startBattle();
     player.press(Key::Escape);
     EXPECT_TRUE(gameClock().timeScale == 1 && !player.shown(uiHub().game_Gui->pause_Btn));
-    player.untilResult();
+    untilSettled(player);
     EXPECT_EQ(result().pvpResult, BattleResult::Win);
     EXPECT_EQ(LocalStore_Account::LoadRanking(), 130);
     EXPECT_TRUE(player.sees("金币 150"));
@@ -132,7 +132,7 @@ TEST_P(OnEitherSide, TheSetUpIsMirroredAndAWinIsSettled) {
 
 TEST_F(OnlineJourney, ARematchStartsAfreshOnTheOtherSideAndLeavesTheCampaignAlone) {
     deploy(1, 4);
-    player.untilResult();
+    untilSettled(player);
     EXPECT_EQ(result().pvpResult, BattleResult::Defeat);
     EXPECT_EQ(LocalStore_Account::LoadRanking(), 85);
 
@@ -147,7 +147,8 @@ TEST_F(OnlineJourney, ARematchStartsAfreshOnTheOtherSideAndLeavesTheCampaignAlon
     bobPlaces(1, -30, 0);
     bob->ask(pb::GamePrepareReq{});
     player.startBattle();
-    player.run(5);
+    catchUp(player);
+    player.until([] { return gameClock().now() > 5; });
     EXPECT_EQ(uiHub().game_Gui->Time_text->text, "174") << "one clock, started 1.9 s before the fight";
     finishAndReturn();
 
@@ -271,7 +272,7 @@ TEST_F(OnlineJourney, WhenTheBattleTimeIsUpTheDearerArmyWins) {
         player.until([] { return result().isShown(); });
         EXPECT_NEAR(gameClock().now(), 4 + 1 - 1.9, 0.02);
         EXPECT_EQ(uiHub().game_Gui->Time_text->text, "-1");
-        player.untilResult();
+        untilSettled(player);
         EXPECT_TRUE(result().pvpResult == outcome && player.shown(result().ResultPanel));
         EXPECT_EQ(LocalStore_Account::LoadRanking() == score, outcome == BattleResult::Draw);
         finishAndReturn();
@@ -304,7 +305,7 @@ TEST_F(OnlineJourney, LateAndSenselessBroadcastsChangeNothing) {
     // The server gives up on a device that takes too long, and settles without it.
     player.advanceServerClock(600 * second);
     EXPECT_EQ(state(), GameState::gameover);
-    player.untilResult();
+    untilSettled(player);
     EXPECT_FALSE(uiHub().message_Gui->isShown()) << "an upload would be refused";
     EXPECT_FALSE(player.shown(result().scorePending));
 }

@@ -45,6 +45,12 @@ protected:
         player.settle();
     }
 
+    /// The settlement follows the upload's reply, and so needs a wait of its own.
+    static void untilSettled(Player& player) {
+        player.untilResult();
+        catchUp(player);
+    }
+
     static void untilFight(Player& player) {
         player.until([] { return battle().canPlay; }, 10, "the fight");
     }

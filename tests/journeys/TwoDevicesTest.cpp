@@ -113,7 +113,7 @@ protected:
                                                                                       : "red";
         const std::string othersEnd = meet(end);
         EXPECT_EQ(end, othersEnd);
-        player->untilResult();
+        untilSettled(*player);
         EXPECT_EQ(state(), GameState::gameover);
         return {winner == meet(winner), end == othersEnd};
     }

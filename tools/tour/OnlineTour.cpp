@@ -3,6 +3,7 @@
 #include "battle/controller/GameController.h"
 #include "battle/result/GameOver_Gui.h"
 #include "engine/ui/Button.h"
+#include "net/match/MultiplayerController.h"
 #include "setup/screens/SetUpArmy_Gui.h"
 #include "support/TestClient.h"
 #include "ui/lobby/Main_Gui.h"
@@ -32,6 +33,12 @@ void openSetUp(Player& player) {
     player.advanceServerClock(second);
 }
 
+void untilSettled(Player& player) {
+    player.untilResult();
+    player.until([] { return !uiHub().multiplayerController->inMatch(); }, 10, "the settlement");
+    player.run(0.5f);
+}
+
 void placeRank(Player& player, Army kind, float x, int count) {
     player.chooseUnit(kind);
     for (int i = 0; i < count; ++i) player.tapGround(x, 3 * (float(i) - float(count) / 2));
@@ -58,7 +65,7 @@ VEXA_TOUR_LEG(onlineComputer) {
     player.run(5);
     tour.shoot("online-battle");
     GameOver_Gui::isFirstMultiFail = true;  // The first defeat's offer would cover the result.
-    player.untilResult();
+    untilSettled(player);
     tour.shoot("online-defeat");
 }
 
@@ -80,7 +87,7 @@ VEXA_TOUR_LEG(onlineRed) {
     player.tap(uiHub().setUpArmy_Gui->startGame_Btn);
     player.run(0.6f);
     tour.shoot("online-ready");
-    player.untilResult();
+    untilSettled(player);
     tour.shoot("online-victory");
     player.tap(uiHub().gameOver_Gui->report_Btn);
     player.run(0.5f);
@@ -93,7 +100,7 @@ VEXA_TOUR_LEG(onlineRed) {
     player.settle();
     openSetUp(player);
     player.advanceServerClock(65 * second);
-    player.untilResult();
+    untilSettled(player);
     tour.shoot("online-draw");
 }
 
