@@ -130,6 +130,23 @@ TEST_P(OnEitherSide, TheSetUpIsMirroredAndAWinIsSettled) {
     EXPECT_EQ(uiHub().netManager->GetEnemyID(), bob->id);
 }
 
+TEST_P(OnEitherSide, ADefeatReportsTheWinnersStars) {
+    const float own = GetParam() ? -8 : 8;
+    meetBob(GetParam());
+    openSetUp();
+    player.tapGround(own, 0);
+    for (int i = 0; i < 5; ++i) bobPlaces(i, -own, float(2 * i - 4));
+    bob->ask(pb::GamePrepareReq{});
+    catchUp(player);
+    player.startBattle();
+    player.untilResult();
+    ASSERT_EQ(result().pvpResult, BattleResult::Defeat);
+
+    // The first report of a match is the one that counts.
+    bob->ask(pb::GameResultUploadReq{0, 0});
+    EXPECT_EQ(bob->ask(pb::GetPlayerMonthCardRewardsInfoReq{}).starCount, 3);
+}
+
 TEST_F(OnlineJourney, ARematchStartsAfreshOnTheOtherSideAndLeavesTheCampaignAlone) {
     deploy(1, 4);
     untilSettled(player);
