@@ -111,13 +111,16 @@ public:
     /// Slots count from 1.
     void unlockShopCardSlotReq(int location);
     void createOrderReq(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat);
+    void createTestOrderReq(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat);
     /// What the last order's pay platform wants to know, as a JSON object.
     std::string getPayPlatInfo(const pb::MallInfo& info) const;
     /// Asks the server to settle the last order.
     void queryGameBalanceReq();
     void convertGiftCodeReq(const std::string& code);
     void getPlayerAdvertisementInfoReq();
-    void uploadAdvertisementResultReq(int type, int location);
+    void uploadAdvertisementResultReq(int rtype, int location);
+    /// Milliseconds since 1970 by the device's clock.
+    static std::int64_t GetTimeStamp();
 
     // Mail and chat
 
@@ -250,10 +253,12 @@ private:
     void openShopTreasureReq(int id);
     /// A refusal counts as a chest without goods.
     void takeChestReply(const std::vector<pb::Prop>& goods);
+    template <class Request>
+    void sendOrder(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat);
     bool startPayment(const pb::CreateOrderResp& order) const;
 
     /// The pay platform of the last order sent, and the id of the last order made.
-    std::string curPlat_, CurOrderId_;
+    std::string curPlat, CurOrderId;
     int chestsAskedFor_ = 0;
 
     // Mail and chat

@@ -1,5 +1,7 @@
 // The shop, orders, gift codes and rewarded videos. Whatever raises the shop's wait panel here is answered by a handler
 // that lowers it, by a refusal, or by the host's report of a failed payment.
+#include <chrono>
+
 #include "battle/result/GameOver_Gui.h"
 #include "battle/sound/Audio_Manager.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,11 @@ void setWaiting(bool waiting) {
 }
 
 }  // namespace
+
+std::int64_t NetManager::GetTimeStamp() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 // The catalogue
 
@@ -119,36 +126,45 @@ void NetManager::takeChestReply(const std::vector<pb::Prop>& goods) {
 
 // Orders for real money
 
-void NetManager::createOrderReq(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat) {
+template <class Request>
+void NetManager::sendOrder(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat) {
     setWaiting(true);
-    curPlat_ = payPlat;
-    Packet(pb::makeRequest(pb::CreateOrderReq{.mallId = info.mallId,
-                                              .appVersion = LinkSettings::current().appVersion,
-                                              .Channel = channel,
-                                              .payPlat = payPlat,
-                                              .iMei = std::string(),
-                                              .iMsi = std::string(),
-                                              .platExInfo = getPayPlatInfo(info)}));
+    curPlat = payPlat;
+    Packet(pb::makeRequest(Request{.mallId = info.mallId,
+                                   .appVersion = LinkSettings::current().appVersion,
+                                   .Channel = channel,
+                                   .payPlat = payPlat,
+                                   .iMei = std::string(),
+                                   .iMsi = std::string(),
+                                   .platExInfo = getPayPlatInfo(info)}));
+}
+
+void NetManager::createOrderReq(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat) {
+    sendOrder<pb::CreateOrderReq>(info, channel, payPlat);
+}
+
+void NetManager::createTestOrderReq(const pb::MallInfo& info, const std::string& channel, const std::string& payPlat) {
+    sendOrder<pb::CreateTestOrderReq>(info, channel, payPlat);
 }
 
 std::string NetManager::getPayPlatInfo(const pb::MallInfo& info) const {
     TextDictionary entries;
-    if (curPlat_ == "wechat") {
+    if (curPlat == "wechat") {
         std::string address = ip;
         std::erase(address, '\n');
         entries = {{"spbill_create_ip", address}, {"mch_id", ""}, {"trade_type", "APP"}};
-    } else if (curPlat_ == "meizu") {
+    } else if (curPlat == "meizu") {
         entries = {{"uid", accountid}, {"product_id", *info.kvPayPoint}, {"product_subject", info.Desc}};
     } else {
         const TextDictionary accountKeys{
             {"uc", "accountId"}, {"jinli", "user_id"}, {"baidu", "uid"}, {"dangle", "umid"}, {"nubia", "uid"}};
-        if (const std::string* key = findText(accountKeys, curPlat_)) entries.emplace_back(*key, accountid);
+        if (const std::string* key = findText(accountKeys, curPlat)) entries.emplace_back(*key, accountid);
     }
     return toJsonObject(entries);
 }
 
 void NetManager::createOrderResp(const pb::CreateOrderResp& resp) {
-    CurOrderId_ = resp.orderId;
+    CurOrderId = resp.orderId;
     if (startPayment(resp)) return;
     log::error("Order {} came without usable payment values", resp.orderId);
     AndroidTools::PayFail("订单创建失败，请稍后再试");
@@ -159,7 +175,7 @@ bool NetManager::startPayment(const pb::CreateOrderResp& order) const {
     const std::optional<TextDictionary> values = fromJsonObject(text);
     if (!values && !text.empty() && text != "null") return false;
 
-    if (curPlat_ == "wechat") {
+    if (curPlat == "wechat") {
         const std::string* nonce = values ? findText(*values, "nonce_str") : nullptr;
         const std::string* prepayId = values ? findText(*values, "prepay_id") : nullptr;
         if (!nonce || !prepayId) return false;
@@ -178,7 +194,7 @@ bool NetManager::startPayment(const pb::CreateOrderResp& order) const {
 }
 
 void NetManager::queryGameBalanceReq() {
-    Packet(pb::makeRequest(pb::QueryGameBalanceReq{CurOrderId_}));
+    Packet(pb::makeRequest(pb::QueryGameBalanceReq{CurOrderId}));
 }
 
 void NetManager::payResultBDC(const pb::PayResultBDC& resp) {
@@ -220,8 +236,8 @@ void NetManager::getPlayerAdvertisementInfoResp(const pb::GetPlayerAdvertisement
     hub.gameOver_Gui->ad_Btn->object().setActive(loaded && wonOnline && resp.winGoldCount > 0);
 }
 
-void NetManager::uploadAdvertisementResultReq(int type, int location) {
-    Packet(pb::makeRequest(pb::UploadAdvertisementResultReq{type, location}));
+void NetManager::uploadAdvertisementResultReq(int rtype, int location) {
+    Packet(pb::makeRequest(pb::UploadAdvertisementResultReq{rtype, location}));
 }
 
 void NetManager::uploadAdvertisementResultResp(const pb::UploadAdvertisementResultResp& resp) {

@@ -248,6 +248,9 @@ TEST_F(LobbyJourney, ThePriceOfOpeningFallsByTenths) {
     for (const auto& [kind, left, price] : prices) {
         EXPECT_EQ(chests.GetOpenBoxDiamond({1, kind, 2, LocalStore_Saves::LoadNowTime() + left}), price) << left;
     }
+    const std::int64_t now = LocalStore_Saves::LoadNowTime();
+    EXPECT_EQ(BoxManager::BoxProgress({.expectedTime = now + hour, .startTime = now - 3 * hour}), 0.25f);
+    EXPECT_EQ(BoxManager::BoxProgress({.expectedTime = now - hour, .startTime = now - 3 * hour}), 0);
 }
 
 TEST_F(LobbyJourney, AListOfChestsIsShownOneATapAndConsumed) {

@@ -1,13 +1,17 @@
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "lobby/profile/PlayerInfo_Gui.h"
+#include "lobby/ranking/LeaderBoard_Gui.h"
 #include "lobby/ranking/RankItem_Gui.h"
 #include "lobby/ranking/Rank_Gui.h"
+#include "lobby/ranking/RankingCalculations.h"
 #include "net/NetManager.h"
 #include "support/TestClient.h"
 #include "support/game/ProgressTest.h"
+#include "ui/lobby/Main_Gui.h"
 
 namespace vexa {
 namespace {
@@ -113,6 +117,26 @@ TEST_F(RankingJourney, CopesWithMissingPlacesAndLists) {
     screen().playerInfo.resize(1);
     tap(screen().armyToggle);
     EXPECT_THAT(rows(), ElementsAre());
+}
+
+TEST_F(RankingJourney, TheBoardOfWinsAndLossesLeadsBackToTheLobby) {
+    prepare();
+    player->logIn();
+    auto& board = instantiate(world().loadTemplate("lobby/LeaderBoard_Gui")).require<LeaderBoard_Gui>();
+    board.showRecord(1, 12, 7);
+    uiHub().OpenPanel(*uiHub().main_Gui, board);
+    player->settle();
+    EXPECT_THAT(player->texts(board.panels[1]), testing::ElementsAre("第2名", "胜", "12", "负", "7"));
+    tap(board.back_Btn);
+    EXPECT_FALSE(board.isShown());
+    EXPECT_TRUE(uiHub().main_Gui->isShown());
+}
+
+TEST(RankingCalculations, UpsetsAndNewcomersMoveTheRatingMost) {
+    EXPECT_FLOAT_EQ(RankingCalculations::afterWin(1000, 1000, 0), 1030);
+    EXPECT_FLOAT_EQ(RankingCalculations::afterLoss(1000, 1000, 10), 978.75f);
+    EXPECT_NEAR(RankingCalculations::afterWin(1000, 1400, 500), 1022.73f, 0.01f);
+    EXPECT_NEAR(RankingCalculations::afterLoss(1000, 1400, 20), 997.73f, 0.01f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/chests/BoxOpen_Gui.h"
+#include "lobby/shop/InAppManager.h"
 #include "lobby/tracks/BattleGift_Gui.h"
 #include "lobby/tracks/MedalManager.h"
 #include "lobby/tracks/Medal_Gui.h"
@@ -107,6 +108,21 @@ TEST_F(RankRewardJourney, TheBarRisesWithAnyScore) {
     screen().Show();
     screen().refreshGiftState({50});
     EXPECT_EQ(screen().score_progress_up->height(), 0);
+}
+
+TEST_F(RankRewardJourney, AnOfferOnItsRowCanBeBought) {
+    prepare().setScore(player->id(), 300);
+    player->server().offerMilestone(player->id());
+    enter("BattleScore_Btn");
+    std::vector<pb::MallInfo> offers = uiHub().iapManager->MilestoneInfos;
+    offers.push_back({.mallId = 99, .battleScore = 301});
+    for (int rebuilds = 0; rebuilds < 2; ++rebuilds) screen().InsideMileStone(offers);
+    EXPECT_THAT(player->texts(screen().GiftDic.at(300)), testing::Contains("12元").Times(1));
+
+    tap("300/Offer 53/Buy");
+    tap("payPanel/Frame/Body/Confirm");
+    confirm("物品购买成功");
+    expectBalance(1000, 250);
 }
 
 class MedalJourney : public ProgressTest {

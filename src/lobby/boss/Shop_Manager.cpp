@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/boss/Shop_Gui.h"
+#include "net/protocol/LobbyRecords.h"
 #include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
@@ -17,6 +18,16 @@ namespace {
 
 PlayersSetUp& bossAt(int index) {
     return uiHub().localStore_Players->Players_SetUp.at(index);
+}
+
+void showBuyPanel(const PlayersSetUp& boss) {
+    const Shop_Gui& screen = *uiHub().shop_Gui;
+    if (boss.status == PlayersSetUp::locked) {
+        screen.buyPanel->setActive(true);
+        screen.price_Txt->text = std::to_string(boss.price);
+    } else if (boss.status == PlayersSetUp::unlocked) {
+        screen.buyPanel->setActive(false);
+    }
 }
 
 }  // namespace
@@ -28,27 +39,29 @@ void Shop_Manager::onStart() {
 }
 
 void Shop_Manager::SetShopGui(int target) {
-    const PlayersSetUp& boss = bossAt(target);
     const Shop_Gui& screen = *uiHub().shop_Gui;
-    if (boss.status == PlayersSetUp::locked) {
-        screen.buyPanel->setActive(true);
-        screen.price_Txt->text = std::to_string(boss.price);
-    } else if (boss.status == PlayersSetUp::unlocked) {
-        screen.buyPanel->setActive(false);
-    }
+    showBuyPanel(bossAt(target));
     for (int i = 0; i < std::ssize(Players); ++i) Players[i]->setActive(i == target);
     screen.previous_Btn->interactable = target != 0;
     screen.next_Btn->interactable = target + 1 != std::ssize(Players);
 }
 
 void Shop_Manager::ChooseNext() {
-    if (currentIndex + 1 < std::ssize(Players)) ++currentIndex;
-    SetShopGui(currentIndex);
+    SetShopGui(Choose_Handler(ChooseOption::Next));
 }
 
 void Shop_Manager::ChoosePrevious() {
-    if (currentIndex > 0) --currentIndex;
-    SetShopGui(currentIndex);
+    SetShopGui(Choose_Handler(ChooseOption::Previous));
+}
+
+int Shop_Manager::Choose_Handler(ChooseOption option) {
+    if (option == ChooseOption::Next && currentIndex + 1 < std::ssize(Players)) ++currentIndex;
+    if (option == ChooseOption::Previous && currentIndex > 0) --currentIndex;
+    return currentIndex;
+}
+
+void Shop_Manager::CheckIfBossIsLocked() const {
+    showBuyPanel(bossAt(currentIndex));
 }
 
 void Shop_Manager::BuyPlayer() {
@@ -66,6 +79,14 @@ void Shop_Manager::BuyPlayer() {
     SetShopGui(currentIndex);
     hub.SetConsumablesTexts();
     hub.audio_Manager->BossBuySucceed();
+}
+
+void Shop_Manager::BuyCoin(const pb::MallInfo& info) {
+    if (info.Costs.empty() || info.Goods.empty()) return log::error("Coin pack {} is incomplete", info.mallId);
+    const int price = info.Costs[0].Num;
+    if (price < 0 || LocalStore_Saves::LoadConsumables() < price) return;
+    LocalStore_Saves::SaveConsumables(-price);
+    uiHub().UnlockCoins(info.Goods[0].Num, false);
 }
 
 }  // namespace vexa

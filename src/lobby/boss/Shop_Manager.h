@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "net/protocol/Forward.h"
 
 namespace vexa {
+
+enum class ChooseOption { None, Next, Previous };
 
 class Shop_Manager : public Component {
 public:
@@ -19,7 +22,13 @@ public:
     void SetShopGui(int target);
     void ChooseNext();
     void ChoosePrevious();
+    /// Moves without showing, and returns the new index.
+    int Choose_Handler(ChooseOption option);
+    /// The buy panel alone, for the current entry.
+    void CheckIfBossIsLocked() const;
     void BuyPlayer();
+    /// Trades stored diamonds for stored coins at a coin pack's rate, if there are enough.
+    static void BuyCoin(const pb::MallInfo& info);
 };
 
 }  // namespace vexa

@@ -37,8 +37,7 @@ void ChatLog::add(const pb::ChatTipBDC& notice) {
 
 ChatItem_Gui& ChatLog::addLine(const GameObject& lineTemplate, std::string name) {
     noLines->setActive(false);
-    const GameObject& lines = *lineTemplate.parent();
-    if (lines.childCount() >= templateCount + linesKept) lines.child(templateCount).destroy();
+    if (++ChatCount > linesKept) lineTemplate.parent()->child(templateCount).destroy();
     return addRow(lineTemplate, std::move(name)).require<ChatItem_Gui>();
 }
 

@@ -1,6 +1,7 @@
 // The newest lines of one chat channel, oldest first. It takes lines also while it is hidden or inactive.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -34,6 +35,9 @@ public:
 
 private:
     ChatItem_Gui& addLine(const GameObject& lineTemplate, std::string name);
+
+    /// The lines ever added.
+    std::int64_t ChatCount = 0;
 };
 
 }  // namespace vexa

@@ -30,6 +30,12 @@ std::int64_t BoxManager::getBoxOpenTime(std::int64_t endTime) {
     return std::max<std::int64_t>(endTime, 0) - std::max<std::int64_t>(LocalStore_Saves::LoadNowTime(), 0);
 }
 
+float BoxManager::BoxProgress(const pb::PlayerTreasureInfo& info) {
+    const std::int64_t left = getBoxOpenTime(info.expectedTime);
+    const std::int64_t whole = left - getBoxOpenTime(info.startTime);
+    return left <= 0 || whole <= 0 ? 0 : float(left) / float(whole);
+}
+
 int BoxManager::GetOpenBoxDiamond(const pb::PlayerTreasureInfo& info) const {
     constexpr float minute = 60'000, steps = 10;
     const ClientBoxInfo& kind = GetClientBoxInfo(info.propId);

@@ -31,6 +31,8 @@ public:
     static bool CanOpen(std::int64_t endTime);
     /// The time left; negative once the end has passed.
     static std::int64_t getBoxOpenTime(std::int64_t endTime);
+    /// The share of the unlocking that is still to go.
+    static float BoxProgress(const pb::PlayerTreasureInfo& info);
     /// The price of opening at once, which falls by tenths as the chest unlocks.
     int GetOpenBoxDiamond(const pb::PlayerTreasureInfo& info) const;
 

@@ -57,7 +57,7 @@ void BoxOpen_Gui::OpenBox(const std::vector<pb::Prop>& props) {
     if (props.empty()) return;
     object().setActive(true);
     placeChest();
-    clearRows(*Gift);
+    clearRows(GiftList);
     for (int i = 0; i < std::ssize(props); ++i) addCard(props[i], i);
     revealCards(int(props.size()));
     hint->text = Binfo.empty() ? "点击屏幕继续" : fmt::format("点击开启下一个（还剩 {} 个）", Binfo.size());
@@ -73,7 +73,7 @@ void BoxOpen_Gui::Openboxs(std::vector<BoxInfo>& list) {
 
 void BoxOpen_Gui::OpenTenBox() {
     if (Binfo.empty()) {
-        clearRows(*Gift);
+        clearRows(GiftList);
         Box->destroyChildren();
         object().setActive(false);
         return;
@@ -99,6 +99,7 @@ void BoxOpen_Gui::placeChest() {
 
 void BoxOpen_Gui::addCard(const pb::Prop& prop, int index) {
     GameObject& card = addRow(*Gift, fmt::format("Gift{}", index));
+    GiftList.emplace_back(&card);
     card.at<Image>("GiftGround").setSprite(prop.Id > lastPlainPropId ? "ExpText/7" : "ExpText/8");
     card.at<Image>("GiftAround").setSprite(qualityFrame(prop.qualityLevel));
     card.at<Image>("GiftGround/Image").setSprite(propIcon(prop.Id));

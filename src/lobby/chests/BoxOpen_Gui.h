@@ -41,6 +41,8 @@ private:
     void addCard(const pb::Prop& prop, int index);
     void revealCards(int count);
 
+    /// The cards of the chest on show.
+    std::vector<Ref<GameObject>> GiftList;
     /// The chests still to show.
     std::deque<BoxInfo> Binfo;
     int boxid = 0;

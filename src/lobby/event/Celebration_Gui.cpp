@@ -73,8 +73,7 @@ void Celebration_Gui::Show() {
 void Celebration_Gui::ReflashInfo(const std::optional<pb::ActivityInfo>& info) {
     DataTime->text = info ? dateText(info->startTime) + "-" + dateText(info->endTime) : "";
     MainItemList = info ? grouped(info->activityRewards) : std::vector<Group>();
-    clearRows(*MainItem);
-    MainItems.clear();
+    clearRows(MainItems);
     for (const Group& group : MainItemList) addGroup(group);
     emptyNote->setActive(MainItemList.empty());
 }
@@ -106,8 +105,7 @@ void Celebration_Gui::ReflashGoldBar() const {
 void Celebration_Gui::ReflashPopChoose(const Rows& rows) {
     goldnum = LocalStore_Saves::LoadGoldBar();
     unspent_txt->text = std::to_string(goldnum);
-    clearRows(*ChooseItem);
-    Poplist.clear();
+    clearRows(Poplist);
     for (const pb::ActivityRewardInfo& row : rows) {
         if (CelebrationCardItem::remainingOf(row) <= 0) continue;
         auto& card = addRow(*ChooseItem, std::to_string(row.exchangePropId)).require<CelebrationCardItem>();

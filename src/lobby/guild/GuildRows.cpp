@@ -41,7 +41,7 @@ void UnionItemInfo::show(const pb::GuildInfo& guild) const {
 
 void MemberItemInfo::show(const pb::GuildMemberInfo& member) const {
     HeadImg->setSprite(propIcon(member.playerInfo.headId));
-    JobImg->setSprite(jobIcon(member.memberRight));
+    SetJobImg(member.memberRight);
     showScore(*Rank, member.playerInfo.battleScore);
     MemberName->text = member.playerInfo.nickName;
     Job->text = jobText(member.memberRight);
@@ -51,6 +51,10 @@ void MemberItemInfo::show(const pb::GuildMemberInfo& member) const {
     LvLStart->text = std::to_string(member.dataInfo.gameLevelTotalStar);
     PassRate->text = passRateText(member.dataInfo);
     showPresence(*LastLoadTime, member.playerInfo, "最后登录时间：%Y年%m月%d日");
+}
+
+void MemberItemInfo::SetJobImg(int level) const {
+    JobImg->setSprite(jobIcon(level));
 }
 
 void ApprovalItemInfo::show(const pb::GuildMemberInfo& applicant) const {

@@ -33,6 +33,7 @@ public:
     Ref<Button> DetailsBtn;
 
     void show(const pb::GuildMemberInfo& member) const;
+    void SetJobImg(int level) const;
 };
 
 class ApprovalItemInfo : public Component {

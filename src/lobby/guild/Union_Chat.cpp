@@ -142,13 +142,14 @@ void Union_Chat::RefreshMemberPanel(std::vector<pb::GuildMemberInfo> members) {
     Member_QuitBtn->object().setActive(GuildRight < guild_right::leader);
     // An approval reloads only this list.
     if (!members.empty()) Home_MemberNum->text = memberCountText(int(members.size()));
-    clearRows(*MemberItem);
+    clearRows(MemberItems);
     SortMember(members);
     for (const pb::GuildMemberInfo& member : members) addMember(member);
 }
 
 void Union_Chat::addMember(const pb::GuildMemberInfo& member) {
     GameObject& row = addRow(*MemberItem, std::to_string(member.memberId));
+    MemberItems.emplace_back(&row);
     const auto& item = row.require<MemberItemInfo>();
     item.show(member);
     bindClick(*item.DetailsBtn, [userId = member.playerInfo.userId] {
@@ -201,9 +202,10 @@ void Union_Chat::askToChangeRight(std::string question, int right) const {
 // Applicants
 
 void Union_Chat::RefreshApprovaPanel(const std::vector<pb::GuildMemberInfo>& applicants) {
-    clearRows(*ApprovalItem);
+    clearRows(ApprovalItems);
     for (const pb::GuildMemberInfo& applicant : applicants) {
         GameObject& row = addRow(*ApprovalItem, std::to_string(applicant.memberId));
+        ApprovalItems.emplace_back(&row);
         const auto& item = row.require<ApprovalItemInfo>();
         item.show(applicant);
         bindClick(*item.AgreeBtn, [this, &row, id = applicant.memberId] { answerApplicant(row, id, true); });
@@ -214,12 +216,13 @@ void Union_Chat::RefreshApprovaPanel(const std::vector<pb::GuildMemberInfo>& app
 
 void Union_Chat::answerApplicant(GameObject& row, std::int64_t memberId, bool agree) {
     net().approveJoinGuildReq(guildId(), memberId, agree ? 1 : 0);
+    std::erase(ApprovalItems, Ref(&row));
     row.destroy();
     countApplicants();
 }
 
 void Union_Chat::countApplicants() {
-    const bool any = ApprovalItem->parent()->childCount() > 1;
+    const bool any = !ApprovalItems.empty();
     noApplicants->setActive(!any);
     applicantsDot->setActive(any);
     uiHub().main_Gui->setRedPoint("union", any);

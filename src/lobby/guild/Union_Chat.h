@@ -75,6 +75,7 @@ private:
     void answerApplicant(GameObject& row, std::int64_t memberId, bool agree);
     void countApplicants();
 
+    std::vector<Ref<GameObject>> MemberItems, ApprovalItems;
     SelectedMember curMemberInfo;
     /// On the home tab, and in the settings panel.
     int badge_ = 1, chosenBadge_ = 1;

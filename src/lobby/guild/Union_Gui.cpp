@@ -22,7 +22,7 @@ void Union_Gui::onStart() {
 
 void Union_Gui::Show() {
     BaseManager::Show();
-    showView(LocalStore_Account::LoadGuildID() != 0);
+    LocalStore_Account::LoadGuildID() != 0 ? showChatPanel() : showMainPanel();
 }
 
 void Union_Gui::Close() {
@@ -33,10 +33,15 @@ void Union_Gui::Close() {
 }
 
 void Union_Gui::showChatPanel() {
-    if (isShown()) showView(true);
+    showView(true);
+}
+
+void Union_Gui::showMainPanel() {
+    showView(false);
 }
 
 void Union_Gui::showView(bool hall) {
+    if (!isShown()) return;
     MainPanel->object().setActive(!hall);
     ChatPanel->object().setActive(hall);
 }

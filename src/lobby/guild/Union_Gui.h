@@ -18,8 +18,9 @@ public:
     void Show() override;
     void Close() override;
 
-    /// Switches to the hall. A hidden screen waits for `Show`, so that the hall loads its lists when it is seen.
+    /// The hall, and the other view. A hidden screen waits for `Show`, so that a view loads its lists when it is seen.
     void showChatPanel();
+    void showMainPanel();
 
 private:
     void showView(bool hall);

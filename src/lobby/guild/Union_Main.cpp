@@ -57,9 +57,10 @@ void Union_Main::onEnable() {
 
 void Union_Main::refreshJoinView(const std::vector<pb::GuildInfo>& guilds) {
     noGuilds->setActive(guilds.empty());
-    clearRows(*UnionItem);
+    clearRows(UnionItems);
     for (const pb::GuildInfo& guild : guilds) {
-        const auto& row = addRow(*UnionItem, std::to_string(guild.guildId)).require<UnionItemInfo>();
+        auto& row = addRow(*UnionItem, std::to_string(guild.guildId)).require<UnionItemInfo>();
+        UnionItems.emplace_back(&row);
         row.show(guild);
         bindClick(*row.JoinBtn, [this, button = row.JoinBtn, id = guild.guildId] {
             curJoinBtn = button;

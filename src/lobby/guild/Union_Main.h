@@ -13,6 +13,7 @@ class Image;
 class InputField;
 class ScrollRect;
 class Text;
+class UnionItemInfo;
 
 class Union_Main : public GuildView {
 public:
@@ -42,6 +43,7 @@ public:
 private:
     void bindCreatePage();
 
+    std::vector<Ref<UnionItemInfo>> UnionItems;
     Ref<Button> curJoinBtn;
     int curBadge = 1;
 };

@@ -12,6 +12,10 @@ VEXA_COMPONENT(EmailManager);
 
 void EmailManager::setEmailInfo(const std::vector<pb::EmailInfo>& mails) {
     EmailInfoDic.clear();
+    addEmailInfo(mails);
+}
+
+void EmailManager::addEmailInfo(const std::vector<pb::EmailInfo>& mails) {
     for (const pb::EmailInfo& mail : mails) EmailInfoDic[mail.emailId] = mail;
     countUnread();
 }

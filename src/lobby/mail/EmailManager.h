@@ -26,8 +26,10 @@ public:
     std::map<std::int64_t, pb::EmailInfo> EmailInfoDic;
     int unReadCount = 0;
 
-    /// Replaces all mail. Of two with one id the later stays.
+    /// The first replaces all mail, the second adds to it. Of two with one id the later stays.
     void setEmailInfo(const std::vector<pb::EmailInfo>& mails);
+    void addEmailInfo(const std::vector<pb::EmailInfo>& mails);
+    const std::map<std::int64_t, pb::EmailInfo>& getEmailInfos() const { return EmailInfoDic; }
     /// These two ignore a mail that is gone.
     void markRead(std::int64_t emailId);
     void markTaken(std::int64_t emailId);

@@ -20,7 +20,7 @@ namespace vexa {
 namespace {
 
 const pb::EmailInfo* findMail(std::int64_t emailId) {
-    const auto& mails = uiHub().emailManager->EmailInfoDic;
+    const auto& mails = uiHub().emailManager->getEmailInfos();
     const auto found = mails.find(emailId);
     return found == mails.end() ? nullptr : &found->second;
 }
@@ -28,7 +28,7 @@ const pb::EmailInfo* findMail(std::int64_t emailId) {
 /// Unread first, then newest first.
 std::vector<const pb::EmailInfo*> SortEmail() {
     std::vector<const pb::EmailInfo*> mails;
-    for (const auto& [id, mail] : uiHub().emailManager->EmailInfoDic) mails.push_back(&mail);
+    for (const auto& [id, mail] : uiHub().emailManager->getEmailInfos()) mails.push_back(&mail);
     std::ranges::sort(mails, std::greater{}, [](const pb::EmailInfo* mail) {
         return std::tuple(isUnread(*mail), mail->effectDate, mail->emailId);
     });
@@ -58,8 +58,7 @@ void Email_Gui::onStart() {
 void Email_Gui::Open() {
     SetCanvas(true);
     list->scrollToTop();
-    const GameObject& rows = *EmailItem->parent();
-    if (rows.childCount() > 1) rows.child(1).require<Toggle>().setOn(true);
+    if (!EmailItems.empty()) EmailItems.front()->toggle->setOn(true);
 }
 
 void Email_Gui::Close() {
@@ -71,14 +70,15 @@ void Email_Gui::Refresh() {
     const std::vector<const pb::EmailInfo*> mails = SortEmail();
     CountNum_txt->text = "(" + std::to_string(mails.size()) + ")";
     noMail->setActive(mails.empty());
-    clearRows(*EmailItem);
+    clearRows(EmailItems);
     for (const pb::EmailInfo* mail : mails) addMail(*mail);
     CurrentEmailItem.reset();
     RefreshContentPanel();
 }
 
 void Email_Gui::addMail(const pb::EmailInfo& mail) {
-    const auto& row = addRow(*EmailItem, std::to_string(mail.emailId)).require<EmailItem_Gui>();
+    auto& row = addRow(*EmailItem, std::to_string(mail.emailId)).require<EmailItem_Gui>();
+    EmailItems.emplace_back(&row);
     row.show(mail);
     row.toggle->onValueChanged.add([this, &row, emailId = mail.emailId](bool on) {
         row.showOpened(true);
@@ -116,9 +116,9 @@ void Email_Gui::RefreshContentPanel() {
     GetButton->object().setActive(giftsOf(mail) == MailGifts::Waiting);
     takenStamp->setActive(giftsOf(mail) == MailGifts::Taken);
     GiftItemPanel->setActive(!mail.Attachments.empty());
-    clearRows(*GiftItem);
+    clearRows(GiftItems);
     for (const pb::Prop& prop : mail.Attachments) {
-        addRow(*GiftItem, std::to_string(prop.Id)).require<PropItem_Gui>().show(prop);
+        GiftItems.emplace_back(&addRow(*GiftItem, std::to_string(prop.Id)))->require<PropItem_Gui>().show(prop);
     }
 }
 

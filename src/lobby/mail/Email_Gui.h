@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "net/protocol/Forward.h"
 #include "ui/hub/BaseManager.h"
@@ -42,6 +43,8 @@ private:
     const pb::EmailInfo* selectedMail() const;
     void RefreshContentPanel();
 
+    std::vector<Ref<EmailItem_Gui>> EmailItems;
+    std::vector<Ref<GameObject>> GiftItems;
     std::optional<std::int64_t> CurrentEmailItem;
 };
 

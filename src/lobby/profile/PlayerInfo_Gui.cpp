@@ -76,10 +76,15 @@ void PlayerInfo_Gui::showStatistics(const pb::PlayerDataInfo& data) {
     I_ArmyLvl->text = std::to_string(data.cardTotalLevel);
 }
 
+void PlayerInfo_Gui::ClearHeadImg() {
+    clearRows(HeadImgList);
+}
+
 void PlayerInfo_Gui::ReflashHeadImg() {
-    clearRows(*HeadImg);
+    ClearHeadImg();
     for (int head = int(Army::Man); isArmyId(head); ++head) {
-        const GameObject& choice = addRow(*HeadImg, "Head" + std::to_string(head - int(Army::None))).child(0);
+        HeadImgList.emplace_back(&addRow(*HeadImg, "Head" + std::to_string(head - int(Army::None))));
+        const GameObject& choice = HeadImgList.back()->child(0);
         choice.require<Image>().setSprite(propIcon(head));
         bindClick(choice.require<Button>(), [this, head] {
             uiHub().netManager->changePlayerHeadReq(head);

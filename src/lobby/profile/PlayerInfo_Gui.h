@@ -2,6 +2,8 @@
 // On the own profile the name and the picture can be changed.
 #pragma once
 
+#include <vector>
+
 #include "net/protocol/Forward.h"
 #include "ui/hub/BaseManager.h"
 
@@ -40,6 +42,9 @@ private:
     void showGuild(const pb::GetPlayerInfoResp& resp);
     void showStatistics(const pb::PlayerDataInfo& data);
     void ReflashHeadImg();
+    void ClearHeadImg();
+
+    std::vector<Ref<GameObject>> HeadImgList;
 };
 
 }  // namespace vexa

@@ -97,8 +97,7 @@ void Rank_Gui::refreshRank(const std::string& numTitle) {
     unionTitle_txt->text = ofGuilds ? "联盟总积分" : "联盟";
     numTitle_txt->text = ofGuilds ? "成员兵种总等级" : numTitle;
 
-    clearRows(rank_item->object());
-    RankItems.clear();
+    clearRows(RankItems);
     MyRank_item->object().setActive(false);
     MyReward_txt->text = "0";
     showBadge(*MyRank_item, false);

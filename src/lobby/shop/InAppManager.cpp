@@ -35,7 +35,7 @@ constexpr int mostChestsOfAKind = 1000;
 
 }  // namespace
 
-VEXA_COMPONENT(InAppManager);
+VEXA_COMPONENT(InAppManager, showDebug);
 
 void InAppManager::onStart() {
     if (_instanceSdk) _instanceSdk->object().destroy();  // Kept from before a restart.
@@ -118,6 +118,14 @@ void InAppManager::BuySuccess(std::string_view productId) {
 void InAppManager::UnlockGems(int amount) {
     uiHub().UnlockGems(amount, true);
     uiHub().SetConsumablesTexts();
+}
+
+void InAppManager::UnlockCoins(int amount) {
+    uiHub().UnlockCoins(amount, true);
+}
+
+void InAppManager::DebugIt(std::string_view text) const {
+    if (showDebug) log::info("UIAP {}", text);
 }
 
 }  // namespace vexa

@@ -11,6 +11,11 @@
 
 namespace vexa {
 
+/// Real money counts in hundredths.
+inline int wholeYuan(const pb::Prop& price) {
+    return price.Num / 100;
+}
+
 class InAppManager : public Component {
 public:
     static inline Ref<InAppManager> _instanceSdk;
@@ -21,6 +26,9 @@ public:
     /// Empty until a catalogue brings it.
     pb::MallInfo MonthCardInfo;
 
+    /// Lets `DebugIt` write.
+    bool showDebug = false;
+
     void onStart() override;
 
     void initData(const std::vector<pb::MallInfo>& dataList);
@@ -29,12 +37,15 @@ public:
 
     /// For the host, which finds this object as "IAPSMANAGER": "gempack_25" grants 25 diamonds on this device alone.
     static void IAPS_Buy(std::string_view id);
+    /// These two add to the balance on this device alone.
+    static void UnlockGems(int amount);
+    static void UnlockCoins(int amount);
+    void DebugIt(std::string_view text) const;
 
 private:
     std::vector<pb::MallInfo>* listFor(const pb::MallInfo& info);
     static void queueChests(const pb::MallInfo& info);
     static void BuySuccess(std::string_view productId);
-    static void UnlockGems(int amount);
 };
 
 }  // namespace vexa

@@ -29,11 +29,6 @@ std::string shopIcon(const Name& name) {
     return fmt::format("ShopIcon/{}", name);
 }
 
-/// Real money counts in hundredths.
-int wholeYuan(const pb::Prop& price) {
-    return price.Num / 100;
-}
-
 GameObject& addItem(const GameObject& rowTemplate, const pb::MallInfo& item, GameObject& parent) {
     return addRow(rowTemplate, fmt::format("Panel {}", item.mallId), &parent);
 }

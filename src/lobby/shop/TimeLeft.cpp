@@ -1,6 +1,6 @@
 #include "lobby/shop/TimeLeft.h"
 
-#include <chrono>
+#include "net/NetManager.h"
 
 namespace vexa {
 
@@ -12,8 +12,7 @@ TimeLeft TimeLeft::between(std::int64_t now, std::int64_t end) {
 }
 
 TimeLeft TimeLeft::until(std::int64_t end) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return between(std::chrono::duration_cast<std::chrono::milliseconds>(now).count(), end);
+    return between(NetManager::GetTimeStamp(), end);
 }
 
 }  // namespace vexa

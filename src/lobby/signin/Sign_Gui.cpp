@@ -58,8 +58,7 @@ void Sign_Gui::Show() {
 
 void Sign_Gui::refresh(bool IsSign) {
     std::ranges::stable_sort(RewardInfos, {}, &pb::PlayerSignInfo::Day);
-    clearRows(*RewardItem);
-    InfoObjs.clear();
+    clearRows(InfoObjs);
     for (const pb::PlayerSignInfo& day : RewardInfos) InfoObjs.emplace_back(&addDay(day));
 
     const auto open = std::ranges::find(RewardInfos, notTaken, &pb::PlayerSignInfo::Status);

@@ -11,8 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "lobby/tracks/GiftBagItem_Gui.h"
 #include "net/NetManager.h"
-#include "net/protocol/Prop.h"
+#include "net/protocol/LobbyRecords.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/widgets/Bindings.h"
 #include "ui/widgets/PropItem_Gui.h"
@@ -35,7 +36,7 @@ constexpr const char* glow = "RewardGroupEff2";
 
 }  // namespace
 
-VEXA_COMPONENT(BattleGift_Gui, rewardGround, TipWindow, TipButton, GetAllBtn, background_Btn, back_Btn, list,
+VEXA_COMPONENT(BattleGift_Gui, rewardGround, giftBag, TipWindow, TipButton, GetAllBtn, background_Btn, back_Btn, list,
                score_progress_bg, score_progress_up, score_txt, get, unget);
 
 void BattleGift_Gui::onCreate() {
@@ -51,8 +52,8 @@ void BattleGift_Gui::InitRankRewardJson(std::string_view json) {
 }
 
 void BattleGift_Gui::InitGift() {
-    clearRows(*rewardGround);
-    GiftList.clear();
+    clearRows(giftBags_);
+    clearRows(GiftList);
     GiftDic.clear();
     for (const BattleGiftInfo& gift : GiftInfos) {
         const int score = gift.battleScore;
@@ -140,6 +141,19 @@ void BattleGift_Gui::refreshGiftState(const std::vector<int>& received) const {
         row.require<Image>().sprite = claimable ? unget : get;
         row.at(glow).setActive(claimable);
         row.at("Received").setActive(isReceived);
+    }
+}
+
+void BattleGift_Gui::InsideMileStone(const std::vector<pb::MallInfo>& offers) {
+    clearRows(giftBags_);
+    for (const pb::MallInfo& offer : offers) {
+        const auto row = GiftDic.find(offer.battleScore);
+        if (row == GiftDic.end() || offer.Costs.empty() || offer.Goods.empty()) {
+            log::error("Milestone offer {} lacks a row, a price or a good", offer.mallId);
+            continue;
+        }
+        giftBags_.emplace_back(&addRow(*giftBag, fmt::format("Offer {}", offer.mallId), row->second));
+        giftBags_.back()->require<GiftBagItem_Gui>().show(offer);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/records/LobbyRecords.h"
 #include "engine/ui/Sprite.h"
+#include "net/protocol/Forward.h"
 #include "ui/hub/BaseManager.h"
 
 namespace vexa {
@@ -27,8 +28,8 @@ public:
     /// The bar's full height.
     float TotleProgress = 0;
 
-    /// The template of a row.
-    Ref<GameObject> rewardGround;
+    /// The templates of a row and of an offer's tag.
+    Ref<GameObject> rewardGround, giftBag;
     Ref<GameObject> TipWindow;
     Ref<Button> TipButton, GetAllBtn, background_Btn, back_Btn;
     Ref<ScrollRect> list;
@@ -44,6 +45,8 @@ public:
     /// Called by the table loader, before this component's creation step.
     void InitRankRewardJson(std::string_view json);
     void refreshGiftState(const std::vector<int>& received) const;
+    /// Tags the rows of these offers' scores. The game does not use it: the shop sells milestone offers.
+    void InsideMileStone(const std::vector<pb::MallInfo>& offers);
 
 private:
     void InitGift();
@@ -52,6 +55,8 @@ private:
     float filledHeight(int score) const;
     void hideLabelUnderScore(int score) const;
     void refreshUnlock() const;
+
+    std::vector<Ref<GameObject>> giftBags_;
 };
 
 }  // namespace vexa

@@ -88,8 +88,7 @@ void Medal_Gui::ItemClick(const pb::PlayerMonthCardRewardsInfo& info) {
 }
 
 void Medal_Gui::CleanIteam() {
-    clearRows(*MedalItem);
-    MedalItems.clear();
+    clearRows(MedalItems);
 }
 
 void Medal_Gui::addLevels() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 
@@ -21,6 +23,17 @@ void bindBack(Button& button, Action action);
 GameObject& addRow(const GameObject& rowTemplate, std::string name, GameObject* parent = nullptr);
 /// Destroys the template's siblings.
 void clearRows(const GameObject& rowTemplate);
+/// Destroys the listed rows, which are objects or components on them, and empties the list.
+template <class Row>
+void clearRows(std::vector<Ref<Row>>& rows) {
+    for (const Ref<Row>& row : std::exchange(rows, {})) {
+        if constexpr (std::is_same_v<Row, GameObject>) {
+            row->destroy();
+        } else {
+            row->object().destroy();
+        }
+    }
+}
 
 /// "256assets/" and the id.
 std::string propIcon(int propId);

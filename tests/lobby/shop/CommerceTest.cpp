@@ -3,9 +3,11 @@
 #include <limits>
 
 #include "battle/result/GameOver_Gui.h"
+#include "data/store/LocalStore_Saves.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "lobby/boss/Shop_Manager.h"
 #include "lobby/chests/BoxManager.h"
 #include "lobby/shop/Pay_Gui.h"
 #include "lobby/shop/ShopTest.h"
@@ -216,6 +218,24 @@ TEST_F(Commerce, StartsAPaymentOnlyFromAUsableOrder) {
             .orderId = "77", .platExInfo = std::string(values), .Fee = 600, .feeDesc = std::string("gems")});
         EXPECT_EQ(shop().MessagePanel->activeSelf(), payment != nullptr);
         EXPECT_EQ(host.payments, payment ? std::vector<std::string>{payment} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Commerce, ATestOrderIsPaidLikeAnyOther) {
+    enterShop();
+    net().createTestOrderReq(catalogue().DiamondInfos.at(0), "test", "wechat");
+    player->settle();
+    tap("payPanel/Frame/Body/Confirm");
+    dismiss("物品购买成功");
+    expectSettled(startCoins, startDiamonds + 120);
+}
+
+TEST_F(Commerce, BuysCoinsLocallyOnlyWithEnoughDiamonds) {
+    arrive();
+    for (int tries = 0; tries < 2; ++tries) {
+        Shop_Manager::BuyCoin({.Costs = {{diamond, 600}}, .Goods = {{coin, 50}}});
+        EXPECT_EQ(LocalStore_Saves::LoadConsumables(), startDiamonds - 600);
+        EXPECT_EQ(LocalStore_Saves::LoadCoins(), startCoins + 50);
     }
 }
 

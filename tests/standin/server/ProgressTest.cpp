@@ -43,6 +43,7 @@ TEST_F(Progress, TheCampaignAnnouncesEachNewCardOnceAndPaysItsChapters) {
     EXPECT_EQ(announced, owned);
     EXPECT_EQ(ann.ask(GetPlayerInfoReq{ann.id}).playerDataInfo.gameLevelMax, 115);
 
+    EXPECT_THAT(ann.take<GetPlayerMissionInfoResp>(), SizeIs(3)) << "each completed chapter is announced";
     EXPECT_THAT(ann.ask(GetPlayerMissionInfoReq{}).playerMissionStatus, SizeIs(4)) << "the sign-in and three chapters";
     EXPECT_TRUE(refuses(ann, GetPlayerMissionRewardsReq{5}, Reason::NotReached));
     EXPECT_THAT(ann.ask(GetPlayerMissionRewardsReq{3}).Rewards, testing::Not(IsEmpty()));

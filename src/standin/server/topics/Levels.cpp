@@ -75,6 +75,8 @@ pb::UploadPlayerGameLevelGradeResp answer(Player& me, const pb::UploadPlayerGame
     require(id == 1 || grades.contains(id - 1), Reason::LevelLocked);
 
     gradeLevel(me, id, request.starCount);
+    // The client asks for the missions only at login and after a claim, and may remember another account's.
+    if (chaptersOf(me)[level->chapter].complete()) me.send(missionStates(me));
     if (grades.contains(id)) return {};
     pb::UploadPlayerGameLevelGradeResp reply{grantAndAnnounceCards(me, level->rewards)};
     checkMilestones(me);

@@ -1,7 +1,6 @@
 // The catalogue, purchases with the game's currencies, and milestone offers.
 #include <algorithm>
 
-#include "net/protocol/ProgressMessages.h"
 #include "net/protocol/RankingMessages.h"
 #include "net/protocol/ShopMessages.h"
 #include "standin/server/core/Loot.h"
@@ -98,10 +97,6 @@ pb::BuyShopItemResp answer(Player& me, const pb::BuyShopItemReq& request) {
     std::vector<pb::Prop> goods = deliver(me, item);
     // After such a purchase the client asks only for its props.
     if (obstacleTo(me, item)) me.send(catalogue(me));
-    if (item.shelf == Shelf::MonthCard) {
-        me.send(propList(me));
-        me.send(medalTrack(me));
-    }
     return {std::move(goods)};
 }
 
