@@ -1,18 +1,12 @@
 #include "app/Settings.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 
 #include "app/ScreenSize.h"
+#include "engine/core/Files.h"
 
 namespace vexa {
 namespace {
-
-std::string defaultDataDir() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (data && *data ? data : std::string(home ? home : ".") + "/.local/share") + "/vexa";
-}
 
 CLI::Validator ofLength(std::size_t length) {
     const std::string wanted = std::to_string(length) + " characters";
@@ -69,7 +63,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Settings&
         if (!size) throw CLI::ValidationError("--size", "expected WxH, such as 1280x720");
         settings.size = *size;
     };
-    settings.dataDir = defaultDataDir();
+    settings.dataDir = defaultDataFolder();
 
     CLI::App app("Vexa: place an army and watch it fight.", "vexa");
     app.failure_message(CLI::FailureMessage::help);

@@ -38,18 +38,28 @@ void NetManager::onDestroy() {
 void NetManager::ReConnect() {
     const LinkSettings& settings = LinkSettings::current();
     const bool testServer = AndroidTools::inEditor() && !settings.testServer.empty();
-    Link::Events events;
-    events.connected = [this] {
-        log::debug("OnConnected");
-        versionReq();
-    };
-    events.disconnected = [] { log::debug("OnDisConnected"); };
-    events.keepAliveDue = [this] { keepAliveReq(); };
+    Connect(
+        testServer ? settings.testServer : settings.host, testServer ? LinkSettings::testServerPort : settings.port,
+        [this] { OnConnected(); }, OnDisConnected);
+}
 
+void NetManager::Connect(const std::string& address, int port, Action onConnected, Action onDisconnected) {
+    OnConnecting();
+    link_ = std::make_unique<Link>(LinkSettings::current());
+    link_->connect(address, port, {std::move(onConnected), std::move(onDisconnected), [this] { keepAliveReq(); }});
+}
+
+void NetManager::OnConnecting() {
     log::debug("OnConnecting");
-    link_ = std::make_unique<Link>(settings);
-    link_->connect(testServer ? settings.testServer : settings.host,
-                   testServer ? LinkSettings::testServerPort : settings.port, std::move(events));
+}
+
+void NetManager::OnConnected() {
+    log::debug("OnConnected");
+    versionReq();
+}
+
+void NetManager::OnDisConnected() {
+    log::debug("OnDisConnected");
 }
 
 void NetManager::DisConnect() {
@@ -68,21 +78,29 @@ void NetManager::Packet(const pb::ReqProtocol& envelope) {
         const std::scoped_lock lock(unansweredLock_);
         unanswered_.push_back(replyId);
     }
-    if (link_ && link_->send(pb::encode(envelope))) return;
-    noteAnswered(replyId);
+    if (!send(pb::encode(envelope))) noteAnswered(replyId);
+}
+
+bool NetManager::send(std::string_view bytes) {
+    if (link_ && link_->send(bytes)) return true;
     log::error("{}", linkLostText);
-    needRstart_ = true;
+    needRstart = true;
+    return false;
+}
+
+std::optional<std::string> NetManager::getResp() {
+    return link_ ? link_->take() : std::nullopt;
 }
 
 void NetManager::onFixedUpdate() {
     // The set-up opens on an empty field, and would lose whatever the opponent had done by then.
     if (uiHub().isOpeningOnlineSetUp()) return;
-    if (const auto payload = link_ ? link_->take() : std::nullopt) Unpacket(*payload);
+    if (const auto payload = getResp()) Unpacket(*payload);
 }
 
 // Every frame, so that nothing can get rid of the dialog.
 void NetManager::onUpdate() {
-    if (needRstart_) uiHub().message_Gui->OpenOKMessage(linkLostText, [this] { reload(); });
+    if (needRstart) uiHub().message_Gui->OpenOKMessage(linkLostText, [this] { reload(); });
 }
 
 void NetManager::noteAnswered(int protocolId) {
@@ -107,7 +125,11 @@ void NetManager::keepAliveResp(const pb::KeepAliveResp& resp) {
     constexpr std::int64_t year10000 = 253'402'300'800'000;  // Keeps the sums of times in range.
     LocalStore_Saves::NowTime = std::clamp<std::int64_t>(resp.systemTime, 0, year10000);
     cancelInvoke("addSeconds");
-    invokeRepeating("addSeconds", 1, 1, [] { LocalStore_Saves::NowTime += 1000; });
+    invokeRepeating("addSeconds", 1, 1, addSeconds);
+}
+
+void NetManager::addSeconds() {
+    LocalStore_Saves::NowTime += 1000;
 }
 
 Sequence NetManager::getip() {

@@ -177,6 +177,15 @@ private:
     // Link
 
     void ReConnect();
+    void Connect(const std::string& address, int port, Action onConnected, Action onDisconnected);
+    static void OnConnecting();
+    // These two run on the link's thread.
+    void OnConnected();
+    static void OnDisConnected();
+    /// False, and the game must be restarted, when the link is down. Any thread.
+    bool send(std::string_view bytes);
+    std::optional<std::string> getResp();
+    static void addSeconds();
     Sequence getip();
     void noteAnswered(int protocolId);
     void MsgFail(const pb::NotifyProtocol& envelope);
@@ -184,7 +193,7 @@ private:
     void keepAliveResp(const pb::KeepAliveResp& resp);
 
     std::unique_ptr<Link> link_;
-    std::atomic<bool> needRstart_ = false;
+    std::atomic<bool> needRstart = false;
     /// The ids of the replies that are due. The server also sends some replies unasked, so a count would not do.
     std::vector<int> unanswered_;
     mutable std::mutex unansweredLock_;
@@ -193,6 +202,7 @@ private:
 
     void versionReq();
     Sequence DownLoadApk(std::string url);
+    static std::string getExpInfo(const std::optional<TextDictionary>& dic);
     static void SavePlayerInfo(const pb::PlayerInfo& info);
     void requestRankings(int playerLists);
     static void closeLoading();
@@ -204,10 +214,10 @@ private:
     void playerInfoChangeBDC(const pb::PlayerInfoChangeBDC& resp);
     void versionResp(const pb::VersionResp& resp);
 
-    int age_ = 13;
-    bool isHoliday_ = false;
-    /// In seconds: played today before this login, and the game time of the login.
-    std::int64_t onlineTime_ = 0, loginTime_ = 0;
+    int age = 13;
+    bool isHoliday = false;
+    /// In seconds: played today before this login, and the running time at the login.
+    std::int64_t onlineTime = 0, loginTime = 0;
 
     // Player data
 

@@ -1,7 +1,7 @@
 // From a fresh link to the lobby: version check and update, login, nickname, and the play-time limit for minors.
-#include <charconv>
 #include <ctime>
 
+#include "data/records/JsonReader.h"
 #include "data/store/LocalStore_Account.h"
 #include "data/store/LocalStore_Saves.h"
 #include "data/store/LocalStore_Settings.h"
@@ -32,10 +32,7 @@ constexpr int curfewHour = 23;
 
 std::optional<int> ageIn(const std::optional<TextDictionary>& dic) {
     const std::string* text = dic ? findText(*dic, "age") : nullptr;
-    if (!text) return assumedAge;
-    int age = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), age);
-    return error == std::errc() && end == text->data() + text->size() ? std::optional(age) : std::nullopt;
+    return text ? parseNumber<int>(*text) : assumedAge;
 }
 
 int localHour(std::int64_t milliseconds) {
@@ -80,9 +77,9 @@ Sequence NetManager::DownLoadApk(std::string url) {
 
 void NetManager::loginReq(LoginType type, const std::string& channel, const std::string& ThirdID,
                           const std::optional<TextDictionary>& dic) {
-    const std::optional<int> age = ageIn(dic);
-    if (!age) return uiHub().message_Gui->OpenOKMessage("年龄信息有误，请重新登录。");
-    age_ = *age;
+    const std::optional<int> stated = ageIn(dic);
+    if (!stated) return uiHub().message_Gui->OpenOKMessage("年龄信息有误，请重新登录。");
+    age = *stated;
     accountid = ThirdID;
     uiHub().login_Gui->LoadingImgAnimation_Open();
     Packet(pb::makeRequest(pb::LoginReq{.Type = int(type),
@@ -90,7 +87,11 @@ void NetManager::loginReq(LoginType type, const std::string& channel, const std:
                                         .thirdID = ThirdID,
                                         .channelId = channel,
                                         .Version = AndroidTools::GetVersionName(),
-                                        .extInfo = dic ? toJsonObject(*dic) : std::string()}));
+                                        .extInfo = getExpInfo(dic)}));
+}
+
+std::string NetManager::getExpInfo(const std::optional<TextDictionary>& dic) {
+    return dic ? toJsonObject(*dic) : "";
 }
 
 void NetManager::loginResp(const pb::LoginResp& resp) {
@@ -112,9 +113,9 @@ void NetManager::loginResp(const pb::LoginResp& resp) {
     LocalStore_Settings::SaveMusicSetUp(music);
     LocalStore_Settings::SaveSoundSetUp(sound);
 
-    isHoliday_ = resp.dayType;
-    if (resp.dataInfo) onlineTime_ = resp.dataInfo->onlineTime;
-    loginTime_ = std::int64_t(gameClock().realNow());
+    isHoliday = resp.dayType;
+    if (resp.dataInfo) onlineTime = resp.dataInfo->onlineTime;
+    loginTime = std::int64_t(gameClock().realNow());
     cancelInvoke("checkAddiction");
     invokeRepeating("checkAddiction", 1, 5, [this] { checkAddiction(); });
 
@@ -162,6 +163,7 @@ void NetManager::getPlayerInfoReq(std::int64_t playerId) {
 }
 
 void NetManager::getPlayerInfoResp(const pb::GetPlayerInfoResp& resp) {
+    if (resp.playerInfo.userId == 0) return log::error("A player info reply without a player was dropped");
     const bool own = resp.playerInfo.userId == LocalStore_Saves::UserId;
     uiHub().player_Gui->refreshPlayerInfo(resp, own);
     if (own) {
@@ -191,13 +193,13 @@ void NetManager::playerInfoChangeBDC(const pb::PlayerInfoChangeBDC&) {
 
 // Counts real time, because a battle restarts the game clock.
 void NetManager::checkAddiction() {
-    if (age_ >= adultAge) return;
-    const double played = double(onlineTime_ - loginTime_) + gameClock().realNow();
-    const bool tooLong = played > double(isHoliday_ ? holidaySeconds : workDaySeconds);
+    if (age >= adultAge) return;
+    const double played = double(onlineTime - loginTime) + gameClock().realNow();
+    const bool tooLong = played > double(isHoliday ? holidaySeconds : workDaySeconds);
     if (!tooLong && localHour(LocalStore_Saves::NowTime) < curfewHour) return;
     uiHub().message_Gui->OpenOKMessage(
-        isHoliday_ ? "根据《网络游戏防沉迷系统开发标准》，未成年人法定节假日每日在线时长不得超过3小时。请明日再进行游戏"
-                   : "根据《网络游戏防沉迷系统开发标准》，未成年人工作日每日在线时长不得超过1.5小时。请明日再进行游戏",
+        isHoliday ? "根据《网络游戏防沉迷系统开发标准》，未成年人法定节假日每日在线时长不得超过3小时。请明日再进行游戏"
+                  : "根据《网络游戏防沉迷系统开发标准》，未成年人工作日每日在线时长不得超过1.5小时。请明日再进行游戏",
         [this] { reload(); });
 }
 

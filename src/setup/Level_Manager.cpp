@@ -26,8 +26,8 @@ namespace vexa {
 VEXA_COMPONENT(Level_Manager, ui_Manager, localStore_Players, infoPanel_Manager, gc, audio_Manager,
                multiplayerController, troopsNumber, SpritesLvL, PlayerQuad, EnemyQuad, MidWall, AutoAction_Toggle,
                groundArmyMask, blockMask, botMask, customArmyNumber, tutorialArmyNumber, LevelsDesignValues, MenuGOs,
-               customDesign, IsProfile, armyCount, profileStatsLvL, Troops, IsBalance, xPosBalance, PlayerBalance,
-               EnemyBalance);
+               customDesign, CreateDesign, IsProfile, armyCount, profileStatsLvL, Troops, IsBalance, xPosBalance,
+               PlayerBalance, EnemyBalance);
 
 namespace {
 
@@ -62,6 +62,7 @@ void Level_Manager::onStart() {
 void Level_Manager::InitArmyInfoJson(std::string_view json) {
     Armys = fromJson<std::vector<ArmyInspector>>(json);
     if (Armys.empty()) throw Error("there are no units");
+    InitArmyInspectorTroopsList();
     for (ArmyInspector& kind : Armys) {
         if (getArmyInspector(kind.army) != &kind) throw Error(fmt::format("{} is listed twice", kind.id));
         kind.GO = world().loadTemplate("ArmyPerfab/" + kind.id);
@@ -69,6 +70,16 @@ void Level_Manager::InitArmyInfoJson(std::string_view json) {
         if (GameObject* button = world().find(kind.id + "_Toggle")) kind.army_Toggle = button->get<Toggle>();
     }
     checkLevelArmies();
+}
+
+void Level_Manager::InitArmyInspectorTroopsList() {
+    DicArmyInspectorTroops.clear();
+    DicPropLevel = {{int(Currency::Coin), 0}, {int(Currency::Diamond), diamondQuality}};
+    for (int quality = 0; quality < qualityCount; ++quality) DicPropLevel[firstRandomCardId + quality] = quality;
+    for (ArmyInspector& kind : Armys) {
+        DicArmyInspectorTroops[int(kind.army)] = &kind;
+        DicPropLevel[int(kind.army)] = kind.type;
+    }
 }
 
 /// The level table arrives first, so this is the earliest moment at which the two can be compared.
@@ -84,14 +95,13 @@ void Level_Manager::checkLevelArmies() {
 }
 
 ArmyInspector* Level_Manager::getArmyInspector(int id) {
-    const auto found = std::ranges::find(Armys, Army(id), &ArmyInspector::army);
-    return found == Armys.end() ? nullptr : &*found;
+    const auto found = DicArmyInspectorTroops.find(id);
+    return found == DicArmyInspectorTroops.end() ? nullptr : found->second;
 }
 
 int Level_Manager::getPropLevel(int id) {
-    if (const ArmyInspector* kind = getArmyInspector(id)) return kind->type;
-    if (isRandomCardId(id)) return id - firstRandomCardId;
-    return id == int(Currency::Diamond) ? diamondQuality : 0;
+    const auto found = DicPropLevel.find(id);
+    return found == DicPropLevel.end() ? 0 : found->second;
 }
 
 void Level_Manager::SortArmys(const std::vector<Ref<GameObject>>& cards, int type) {

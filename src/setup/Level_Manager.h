@@ -80,6 +80,8 @@ public:
     ArmyInspector* currentArmy = nullptr;
 
     void InitArmyInfoJson(std::string_view json);
+    /// Indexes the catalogue anew.
+    void InitUpgradeStatsValues() { InitArmyInspectorTroopsList(); }
     /// Null for an id that is no kind of the catalogue.
     ArmyInspector* getArmyInspector(int id);
     ArmyInspector* getArmyInspector(Army army) { return getArmyInspector(int(army)); }
@@ -106,6 +108,8 @@ public:
 
     /// A free unit of that kind, still inactive; it is free again once deactivated. Null for an unknown kind.
     BotInfo* ReturnBotInfo(Army army);
+    /// The path of a card level's badge; empty if there is none.
+    std::string_view ReturnSpriteLvL(int level) const;
     /// Puts a unit on the half that `position` lies in, facing the other half, without rules, budgets or counters.
     BotInfo& addUnit(Army army, int level, Vec3 position, Badge badge = Badge::Hidden);
     /// Hands both halves to the battle controller and starts the fight at once.
@@ -171,10 +175,14 @@ public:
     /// Each clears a half and zeroes both army values of its owner.
     void ResetPlayerArmy();
     void ResetEnemyArmy();
+    /// Both halves and the level's preview.
+    void clearField();
 
     void SetPlayerQuad(bool shown);
     void SetEnemyQuad(bool shown);
     void setMidQuad(bool shown);
+    /// Both areas and the wall.
+    void closePlacementAreas();
     int CountActiveArmyPlayer() const { return int(PlayerBotValues.size()); }
     int CountActiveArmyEnemy() const { return int(EnemyBotValues.size()); }
     /// Adds to the level's gold and to the online gold alike.
@@ -203,6 +211,8 @@ public:
     int CountCompletedLevels() const { return highestIndex_; }
     /// Moves on by one after a win, and from the last level to the first.
     void SetTargetLevel();
+    /// The same, and loads that level's budget.
+    void RefreshLevelsCompleted();
     /// For "play the first incomplete level" and for the refusal of a locked one.
     void selectHighestOpenLevel();
     void NextLevel();
@@ -219,6 +229,8 @@ public:
     /// The lobby's backdrop.
     Ref<GameObject> MenuGOs;
     LevelDesign customDesign = LevelDesign::Forest;
+    /// The one that a developer is working on.
+    LevelDesign CreateDesign = LevelDesign::None;
     LevelDesign multiplayerDesign = LevelDesign::None;
     LevelDesign lastDesign = LevelDesign::None;
 
@@ -226,6 +238,7 @@ public:
     void SetLevelDesign(LevelDesign design);
     void SetLevelDesignCustom() { SetLevelDesign(customDesign); }
     void SetLevelDesignMultiplayer() { SetLevelDesign(multiplayerDesign); }
+    void SetLevelDesignCreate() { SetLevelDesign(CreateDesign); }
     void ChangeLevelDesignCustom();
     /// Anything but the five battlefields means Forest.
     void ChangeLevelDesignMultiplayer(LevelDesign design);
@@ -282,6 +295,7 @@ private:
 
     static constexpr bool isBlueHalf(float x) { return x < 0; }
 
+    void InitArmyInspectorTroopsList();
     void checkLevelArmies();
 
     void InstantiateArmyTroops();
@@ -290,6 +304,7 @@ private:
     void deploy(BotInfo& unit, int level, bool blue, Badge badge);
     static void releaseAll(std::vector<BotInfo*>& units);
     void enlist(std::vector<BotInfo*>& units, bool remember);
+    void AddArmyUsedValues(const BotInfo& unit);
     std::vector<BotInfo*> deployLevel(const LevelValues& level, Badge badge);
     std::vector<BotInfo*>& half(bool blue) { return blue ? PlayerBotValues : EnemyBotValues; }
 
@@ -309,14 +324,19 @@ private:
     void refreshOnlineTexts();
 
     Army SetRandomArmy() const;
-    void clearField();
+    void SpawnPlayerArmyBalance() { spawnBalanceArmy(PlayerBalance, true); }
+    void SpawnEnemyArmyBalance() { spawnBalanceArmy(EnemyBalance, false); }
     void spawnBalanceArmy(const std::vector<ArmyBalance>& army, bool blue);
 
-    std::map<Army, Pool> pools_;
-    int sendIDs_ = 0;
-    std::vector<ArmyUsed> armyUsed_;
-    bool playerAreaOpen_ = false, enemyAreaOpen_ = false;
-    float sinceLastPlacement_ = longAgo;
+    /// By prop id: the kinds, and the quality of everything that has one.
+    std::map<int, ArmyInspector*> DicArmyInspectorTroops;
+    std::map<int, int> DicPropLevel;
+    std::map<Army, Pool> Armys_Values;
+    int sendIDs = 0;
+    std::vector<ArmyUsed> ArmyUsedValues;
+    bool bPlayerQuad = false, bEnemyQuad = false;
+    /// The seconds of touching since the last attempt to place.
+    float tempTime = longAgo;
     int highestIndex_ = -1;
     int environmentsLoading_ = 0;
 };

@@ -28,12 +28,6 @@ struct Grid {
 
 }  // namespace
 
-void Level_Manager::clearField() {
-    ResetLevelsArmy();
-    ResetPlayerArmy();
-    ResetEnemyArmy();
-}
-
 Army Level_Manager::SetRandomArmy() const {
     if (Troops.empty()) throw ContentError("Level_Manager: the profiling mode needs at least one kind in Troops");
     return Troops[rulesRandom().range(0, int(Troops.size()))];
@@ -60,8 +54,8 @@ void Level_Manager::spawnBalanceArmy(const std::vector<ArmyBalance>& army, bool 
 
 void Level_Manager::SpawnBalance() {
     clearField();
-    spawnBalanceArmy(PlayerBalance, true);
-    spawnBalanceArmy(EnemyBalance, false);
+    SpawnPlayerArmyBalance();
+    SpawnEnemyArmyBalance();
     beginBattle();
 }
 

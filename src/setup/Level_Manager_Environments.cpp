@@ -68,10 +68,12 @@ void Level_Manager::SetStateLevelDesigns(bool shown) {
 
 void Level_Manager::SetLevelDesign(LevelDesign design) {
     lastDesign = design;
-    SetStateLevelDesigns(false);
     const auto entry = std::ranges::find(LevelsDesignValues, design, &LevelDesignValues::design);
+    // One that is on view already stays as it is, so that its weather does not start over.
+    for (auto each = LevelsDesignValues.begin(); each != LevelsDesignValues.end(); ++each) {
+        if (each->levelDesignGO) each->levelDesignGO->setActive(each == entry);
+    }
     if (entry == LevelsDesignValues.end()) return;
-    if (entry->levelDesignGO) entry->levelDesignGO->setActive(true);
     applyLook(*entry);
     SetUpArmy_Gui* screen = ui_Manager ? ui_Manager->setUpArmy_Gui.get() : nullptr;
     if (screen && screen->levelDesign_Img) screen->levelDesign_Img->setSprite(entry->levelDesignSR);
@@ -83,7 +85,7 @@ void Level_Manager::ChangeLevelDesignCustom() {
 }
 
 void Level_Manager::ChangeLevelDesignMultiplayer(LevelDesign design) {
-    multiplayerDesign = isBattlefield(design) ? design : LevelDesign::Forest;
+    multiplayerDesign = battlefieldOf(design);
 }
 
 void Level_Manager::SetMenuGOs(bool shown) {

@@ -37,6 +37,11 @@ void Level_Manager::SetTargetLevel() {
     levelIndex = levelIndex + 1 < int(LevelsValues.size()) ? levelIndex + 1 : 0;
 }
 
+void Level_Manager::RefreshLevelsCompleted() {
+    SetTargetLevel();
+    GetAvailableValues();
+}
+
 void Level_Manager::selectHighestOpenLevel() {
     levelIndex = std::max(highestIndex_, 0);
 }

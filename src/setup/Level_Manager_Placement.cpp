@@ -60,9 +60,9 @@ void Level_Manager::refreshTroopValues() {
 }
 
 bool Level_Manager::AddRemoveArmy(Vec2 touchPos, bool isFirst) {
-    sinceLastPlacement_ += gameClock().delta();
+    tempTime += gameClock().delta();
     if (isFirst && AutoAction_Toggle && AutoAction_Toggle->isOn()) {
-        sinceLastPlacement_ = longAgo;
+        tempTime = longAgo;
         action = GetPlaceAction(touchPos);
         if (ui_Manager) ui_Manager->SetPlaceRemoveImg(action);
     }
@@ -70,8 +70,8 @@ bool Level_Manager::AddRemoveArmy(Vec2 touchPos, bool isFirst) {
         RemoveArmy(touchPos);
         return false;
     }
-    if (sinceLastPlacement_ < placeTimer) return false;
-    sinceLastPlacement_ = 0;
+    if (tempTime < placeTimer) return false;
+    tempTime = 0;
     return PlaceArmy(touchPos);
 }
 
@@ -87,7 +87,7 @@ bool Level_Manager::PlaceArmy(Vec2 touchPos) {
 
 bool Level_Manager::placeArmyAt(float x, float z) {
     const bool blue = isBlueHalf(x);
-    if (!(blue ? playerAreaOpen_ : enemyAreaOpen_)) return false;
+    if (!(blue ? bPlayerQuad : bEnemyQuad)) return false;
     BotInfo* unit = CanPlaceArmy(armyValue, x, z);
     // The guide must hear of the attempt even where the spot is taken.
     const bool affordable = CanAddArmy(x);
@@ -139,6 +139,8 @@ void Level_Manager::advanceGuide() {
 }
 
 bool Level_Manager::mayRemove(bool blue) const {
+    // The battle is about to begin, and the set-up screen takes touches for as long as it fades.
+    if (!bPlayerQuad && !bEnemyQuad) return false;
     if (gameMode == GameMode::Multiplayer) return blue == isPlayer && !isPlayerReady;
     return blue || gameMode != GameMode::Levels;
 }
@@ -198,18 +200,30 @@ void Level_Manager::ResetEnemyArmy() {
     clearHalf(false);
 }
 
+void Level_Manager::clearField() {
+    ResetLevelsArmy();
+    ResetPlayerArmy();
+    ResetEnemyArmy();
+}
+
 void Level_Manager::SetPlayerQuad(bool shown) {
-    playerAreaOpen_ = shown;
+    bPlayerQuad = shown;
     if (PlayerQuad) PlayerQuad->setActive(shown);
 }
 
 void Level_Manager::SetEnemyQuad(bool shown) {
-    enemyAreaOpen_ = shown;
+    bEnemyQuad = shown;
     if (EnemyQuad) EnemyQuad->setActive(shown);
 }
 
 void Level_Manager::setMidQuad(bool shown) {
     if (MidWall) MidWall->setActive(shown);
+}
+
+void Level_Manager::closePlacementAreas() {
+    SetPlayerQuad(false);
+    SetEnemyQuad(false);
+    setMidQuad(false);
 }
 
 void Level_Manager::SetAvailableGold(int change) {

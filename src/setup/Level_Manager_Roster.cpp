@@ -25,21 +25,21 @@ void closeBadges(const std::vector<BotInfo*>& units) {
 
 void Level_Manager::InstantiateArmyTroops() {
     GameObject& troops = world().create("Troops Parent");
-    for (ArmyInspector& kind : Armys) pools_[kind.army] = {&kind, world().create(kind.id + "_Parent", &troops)};
+    for (ArmyInspector& kind : Armys) Armys_Values[kind.army] = {&kind, world().create(kind.id + "_Parent", &troops)};
     for (int copy = 0; copy < troopsNumber; ++copy) {
-        for (const ArmyInspector& kind : Armys) grow(pools_.at(kind.army));
+        for (const ArmyInspector& kind : Armys) grow(Armys_Values.at(kind.army));
     }
 }
 
 BotInfo& Level_Manager::grow(Pool& pool) {
     GameObject& unit = instantiateInactive(*pool.kind->GO, pool.parent);
     unit.name = fmt::format("{} {}", pool.kind->GO->name, pool.units.size());
-    return *pool.units.emplace_back(std::make_unique<BotInfo>(unit, *pool.kind, ++sendIDs_));
+    return *pool.units.emplace_back(std::make_unique<BotInfo>(unit, *pool.kind, ++sendIDs));
 }
 
 BotInfo* Level_Manager::ReturnBotInfo(Army army) {
-    const auto found = pools_.find(army);
-    if (found == pools_.end()) return nullptr;
+    const auto found = Armys_Values.find(army);
+    if (found == Armys_Values.end()) return nullptr;
     for (const auto& unit : found->second.units) {
         if (!unit->unitObject->active()) return unit.get();
     }
@@ -55,11 +55,15 @@ BotInfo& Level_Manager::takeUnit(Army army, Vec3 position) {
     return *unit;
 }
 
+std::string_view Level_Manager::ReturnSpriteLvL(int level) const {
+    return level >= 1 && level <= std::ssize(SpritesLvL) ? SpritesLvL[level - 1] : std::string_view();
+}
+
 void Level_Manager::deploy(BotInfo& unit, int level, bool blue, Badge badge) {
     unit.SetUpStatsLvL(level);
     unit.SetUp(blue);
-    if (badge == Badge::Shown && level >= 1 && level <= int(SpritesLvL.size())) {
-        unit.botInfoUpgrades->SetSpriteLvL(SpritesLvL[level - 1], blue);
+    if (const std::string_view sprite = ReturnSpriteLvL(level); badge == Badge::Shown && !sprite.empty()) {
+        unit.botInfoUpgrades->SetSpriteLvL(sprite, blue);
     } else {
         // It may have gone back to its pool from a set-up, badge and all.
         unit.botInfoUpgrades->CloseSpriteLvL();
@@ -93,8 +97,12 @@ void Level_Manager::ResetBotList() {
 void Level_Manager::enlist(std::vector<BotInfo*>& units, bool remember) {
     for (BotInfo* unit : std::exchange(units, {})) {
         bots.add(*unit);
-        if (remember) armyUsed_.push_back({unit->armyInspector->army, unit->unitObject->position()});
+        if (remember) AddArmyUsedValues(*unit);
     }
+}
+
+void Level_Manager::AddArmyUsedValues(const BotInfo& unit) {
+    ArmyUsedValues.push_back({unit.armyInspector->army, unit.unitObject->position()});
 }
 
 void Level_Manager::SpawnPlayerArmy() {
@@ -109,6 +117,7 @@ std::vector<BotInfo*> Level_Manager::deployLevel(const LevelValues& level, Badge
     std::vector<BotInfo*> units;
     for (const LevelsArmyValues& entry : level.ArmySetUp) {
         BotInfo& unit = takeUnit(entry.armyValue, entry.position);
+        unit.unitObject->setEuler({0, redYaw, 0});  // Wherever the table puts it.
         deploy(unit, entry.statsLvL, false, badge);
         units.push_back(&unit);
     }
@@ -152,11 +161,11 @@ void Level_Manager::CloseLevelSpritesLvL() {
 }
 
 void Level_Manager::ResetArmyUsedValues() {
-    armyUsed_.clear();
+    ArmyUsedValues.clear();
 }
 
 void Level_Manager::SpawnArmyUsedValues() {
-    for (const ArmyUsed& used : std::exchange(armyUsed_, {})) {
+    for (const ArmyUsed& used : std::exchange(ArmyUsedValues, {})) {
         const ArmyInspector& kind = *getArmyInspector(used.army);
         const int level = kind.LoadStatsLvL();
         if (level == 0) continue;

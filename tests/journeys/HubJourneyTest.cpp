@@ -5,7 +5,9 @@
 #include "battle/unit/BotInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -17,6 +19,7 @@
 #include "setup/cameras/Camera_Head.h"
 #include "setup/cameras/Camera_SetupArmy.h"
 #include "setup/screens/Game_Gui.h"
+#include "setup/screens/InfoPanel_Manager.h"
 #include "setup/screens/Pause_Gui.h"
 #include "setup/screens/SetUpArmy_Gui.h"
 #include "support/game/GameTest.h"
@@ -137,11 +140,77 @@ TEST_F(HubJourney, TheLevelArrowsStopAtTheOpenLevelsAndClearTheArmy) {
     EXPECT_EQ(levels().CountActiveArmyPlayer(), 0);
     EXPECT_EQ(setUp().gold_Txt->text, std::to_string(levels().currentLevel().availableGold));
 
-    levels().levelIndex = 40;
-    levels().GetAvailableValues();
-    player.tap(setUp().playFirstIncomplete_Btn);
-    EXPECT_EQ(setUp().level_Txt->text, "1-3");
-    EXPECT_FALSE(player.shown(setUp().LockedPanel));
+    for (const bool refused : {false, true}) {
+        player.tapGround(-10, 0);
+        levels().levelIndex = 40;
+        levels().GetAvailableValues();
+        refused ? uiHub().CheckCanStartGame() : player.tap(setUp().playFirstIncomplete_Btn);
+        EXPECT_EQ(setUp().level_Txt->text, "1-3");
+        EXPECT_EQ(levels().CountActiveArmyPlayer(), 0);
+        EXPECT_FALSE(player.shown(setUp().LockedPanel));
+        EXPECT_EQ(player.sees("请通关前面的关卡"), refused);
+    }
+}
+
+TEST_F(HubJourney, NothingOfASetUpStaysBehindInTheLobby) {
+    Player& player = inSetUp(GameMode::Custom);
+    const auto leftovers = [] {
+        std::vector<std::string> names;
+        for (GameObject* area : {&*levels().PlayerQuad, &*levels().EnemyQuad, &*levels().MidWall}) {
+            if (area->active()) names.push_back(area->name);
+        }
+        for (GameObject* pool : world().find("Troops Parent")->children()) {
+            if (std::ranges::any_of(pool->children(), &GameObject::active)) names.push_back(pool->name);
+        }
+        return names;
+    };
+    player.tapGround(-2, 0);
+    player.tap(setUp().back_Btn);
+    player.settle();
+    EXPECT_THAT(leftovers(), ElementsAre());
+
+    levels().gameMode = GameMode::Levels;
+    levels().getArmyInspector(Army::Man)->SaveStatsLvL(4);
+    uiHub().OpenSetUpArmy();
+    player.settle();
+    EXPECT_EQ(uiHub().infoPanel_Manager->troopInfo_Txt->text, "士兵 等级 4");
+    player.tap(setUp().back_Btn);
+    player.settle();
+    EXPECT_THAT(leftovers(), ElementsAre());
+}
+
+TEST_F(HubJourney, ALevelWithoutABattlefieldIsFoughtInTheForestByTheArmyThatWasStarted) {
+    Player& player = inSetUp(GameMode::Levels);
+    levels().LevelsValues[1].design = LevelDesign::None;
+    player.tap(setUp().nextLevel_Btn);
+    EXPECT_EQ(levels().lastDesign, LevelDesign::Forest);
+
+    player.tapGround(-10, 0);
+    player.tap(setUp().startGame_Btn);
+    levels().RemoveArmy(onScreen(-10, 0));
+    player.until([] { return uiHub().gc->canPlay; });
+    EXPECT_EQ(uiHub().gc->player_bots.size(), 1u) << "nothing is removed while the set-up fades";
+}
+
+TEST_F(HubJourney, TheSpareOperationsAnchorFlashAndAbandon) {
+    Player& player = inSetUp(GameMode::Custom);
+    Rect& button = Rect::of(setUp().startGame_Btn->object());
+    const Area before = button.onScreen();
+    Ui_Manager::SetAnchors(button);
+    player.step();
+    EXPECT_TRUE(button.anchor->stretches(0) && button.anchor->stretches(1));
+    EXPECT_LT(glm::distance(button.onScreen().min, before.min) + glm::distance(button.onScreen().max, before.max), 1);
+
+    Image& image = *setUp().placeRemove_Img;
+    uiHub().FailBuyShop(image);
+    player.run(0.15f);
+    EXPECT_LT(image.color.g, 0.2f);
+    player.run(0.2f);
+    EXPECT_EQ(image.color.g, 1);
+
+    uiHub().Disconnected();
+    player.settle();
+    EXPECT_TRUE(uiHub().main_Gui->isShown() && !setUp().isShown());
 }
 
 TEST_F(HubJourney, EveryWayOutOfThePauseLetsTimeRunAgain) {

@@ -176,6 +176,12 @@ TEST_F(LoginJourney, AServerThatIsDownEndsTheGameWithADialogThatCannotBeDismisse
     EXPECT_TRUE(engine().quitting());
 }
 
+TEST_F(LoginJourney, AHostNameThatCannotBeLookedUpBringsTheSameDialog) {
+    Player& player = launch({.link = {.host = "no..name"}});
+    player.worthWaitingOn = [] { return true; };
+    player.untilText(linkLost, 600);
+}
+
 TEST_F(LoginJourney, AServerThatDiesInABattleIsNoticedByTheNextRequest) {
     std::optional<StandInServer> server(std::in_place);
     server->player(Player::usualAccount, "常胜将军");

@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/NetManager.h"
@@ -27,7 +28,7 @@ namespace vexa {
 VEXA_COMPONENT(GameOver_Gui, thisRect, resultsRect, EffectsAni, ResultPanel, WinLight, Ground_Level, Ground_Multiplayer,
                Ground_Custom, stars, badge, starSockets, ReWardGroup_Level, ReWardGroup_Multiplayer, ReCardTitle,
                ReCardGroup, RecardItem, Code, Ranking_Text, Rank_now, scorePending, restart_Btn, menu_Btn, report_Btn,
-               ad_Btn, nextLvL_image, playAgain_image, Continue_image, FailPopPanel);
+               ad_Btn, nextLvL_image, playAgain_image, Continue_image, FailPopPanel, battleCompletedCanvasGroup);
 
 namespace {
 

@@ -21,6 +21,8 @@ class GameOver_Gui : public BaseManager {
 public:
     /// The hub moves these two when the screen opens.
     Ref<GameObject> thisRect, resultsRect;
+    /// A banner that may come before the results; this screen has none.
+    Ref<CanvasGroup> battleCompletedCanvasGroup;
     Ref<ResultEffects> EffectsAni;
     Ref<GameObject> ResultPanel, WinLight;
     Ref<GameObject> Ground_Level, Ground_Multiplayer, Ground_Custom;

@@ -12,4 +12,9 @@ constexpr bool isBattlefield(LevelDesign design) {
     return design > LevelDesign::None && design < LevelDesign::End;
 }
 
+/// Forest stands in for anything that is no battlefield.
+constexpr LevelDesign battlefieldOf(LevelDesign design) {
+    return isBattlefield(design) ? design : LevelDesign::Forest;
+}
+
 }  // namespace vexa

@@ -23,6 +23,12 @@ void Input::beginFrame() {
     }
 }
 
+bool Input::takePress(Key key) {
+    const bool was = pressed(key);
+    pressed_.reset(std::size_t(key));
+    return was;
+}
+
 void Input::apply(const PointerInput& event) {
     if (event.id == PointerInput::mouse) mouse_ = event.position;
     const auto pointer = std::ranges::find(pointers_, event.id, &Pointer::id);

@@ -102,6 +102,8 @@ public:
     bool held(Key key) const { return held_[std::size_t(key)]; }
     /// Went down in this frame.
     bool pressed(Key key) const { return pressed_[std::size_t(key)]; }
+    /// The same, and whoever asks later in this frame hears nothing of it.
+    bool takePress(Key key);
     /// The pointers that are down, oldest first.
     const std::vector<Pointer>& pointers() const { return pointers_; }
     Vec2 mousePosition() const { return mouse_; }

@@ -1,14 +1,33 @@
 #include "net/link/HttpHelper.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 namespace vexa {
 
 struct HttpCall::State {
+    ~State() { watch(-1); }
+
+    /// Keeps a descriptor of its own, which cannot come to mean another file when the client closes its socket.
+    void watch(int opened) {
+        const std::scoped_lock lock(socketLock);
+        if (socket >= 0) ::close(socket);
+        socket = opened >= 0 ? ::dup(opened) : -1;
+    }
+    /// Unlike the client's own `stop`, this also ends a connect that is under way.
+    void interrupt() {
+        const std::scoped_lock lock(socketLock);
+        if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
+    }
+
+    std::mutex socketLock;
+    int socket = -1;
     std::optional<httplib::Client> client;
     std::string error, body;
     std::atomic<float> progress = 0;
@@ -18,7 +37,7 @@ struct HttpCall::State {
 
 namespace {
 
-constexpr int postSeconds = 3, getSeconds = 10;
+constexpr int connectSeconds = 3, postSeconds = 3, getSeconds = 10;
 
 std::atomic<int> runningCalls = 0;
 
@@ -51,7 +70,8 @@ HttpCall begin(const std::string& url, int timeLimit, Perform perform) {
     }
 
     call.client->set_follow_location(true);
-    call.client->set_connection_timeout(postSeconds);
+    call.client->set_socket_options([&call](int socket) { call.watch(socket); });
+    call.client->set_connection_timeout(connectSeconds);
     call.client->set_read_timeout(timeLimit);
     call.client->set_write_timeout(timeLimit);
     ++runningCalls;
@@ -78,8 +98,8 @@ HttpCall::HttpCall(HttpCall&&) noexcept = default;
 HttpCall::~HttpCall() {
     if (!state_ || !state_->thread.joinable()) return;
     state_->cancelled = true;
-    // Again and again, because a stop before the socket is open does nothing.
-    for (; !state_->done; std::this_thread::sleep_for(std::chrono::milliseconds(1))) state_->client->stop();
+    // Again and again, because the socket may not be open yet.
+    for (; !state_->done; std::this_thread::sleep_for(std::chrono::milliseconds(1))) state_->interrupt();
     state_->thread.join();
 }
 

@@ -100,6 +100,8 @@ struct Link::Connection {
             });
             received += count;
             arrived.notify_all();
+            if (outcome == PackageExample::Outcome::NegativeLength)
+                log::error("A frame of negative length was dropped");
             outcome == PackageExample::Outcome::TooLong ? goDown("a frame is too long") : read();
         });
     }

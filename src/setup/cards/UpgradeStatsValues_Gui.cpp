@@ -24,7 +24,7 @@
 namespace vexa {
 
 VEXA_COMPONENT(UpgradeStatsValues_Gui, back_Btn, Coin, consumables_Txt, Item, ColorGray, Sort, SortMode, ArmyPanel,
-               closeInfo_Btn, InfoPanel, stage, ArmyShow, LevelUp, Black, Flag);
+               closeInfo_Btn, InfoPanel, stage, ArmyShow, LevelUp, Black, Flag, failBuyStart, failBuyTarget);
 
 void UpgradeStatsValues_Gui::onCreate() {
     // A root of its own, so that the canvas does not scale it.

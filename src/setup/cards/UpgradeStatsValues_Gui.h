@@ -25,6 +25,8 @@ public:
     /// The template of a card, and the tint of a locked one.
     Ref<GameObject> Item;
     Color ColorGray;
+    /// The two ends of the hub's flash for a failed upgrade.
+    Color failBuyStart, failBuyTarget = Color::hex(0xff0000);
     Ref<Dropdown> Sort;
     /// 0 puts quality first, 1 level.
     int SortMode = 0;

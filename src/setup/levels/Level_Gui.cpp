@@ -53,8 +53,8 @@ void Level_Gui::onStart() {
         uiHub().OpenPanel(*this, *uiHub().main_Gui);
     });
     bindClick(*Play_Btn, playPickedLevel);
-    bindClick(*Last_Unit, [this] { refrshLevelPanel(Unit_Now - 1); });
-    bindClick(*Next_Unit, [this] { refrshLevelPanel(Unit_Now + 1); });
+    bindClick(*Last_Unit, [this] { ChangeUnit(Unit_Now, false); });
+    bindClick(*Next_Unit, [this] { ChangeUnit(Unit_Now, true); });
     bindClick(*Star_Btn, [this] { claimReward(); });
 }
 
@@ -100,8 +100,7 @@ void Level_Gui::addLevel(const LevelValues& level) {
     SetStarNum(item, level.Stars);
 
     Image& field = item.at<Image>("level_img/Field");
-    field.setSprite(
-        fmt::format("Fields/{}", enumName(isBattlefield(level.design) ? level.design : LevelDesign::Forest)));
+    field.setSprite(fmt::format("Fields/{}", enumName(battlefieldOf(level.design))));
     field.grey = locked;
 
     Toggle& toggle = item.require<Toggle>();
@@ -148,9 +147,12 @@ void Level_Gui::ReflashMap(int map) {
 }
 
 void Level_Gui::refreshChapterStars() {
-    const int won = levels().GetUnitAllFinishStars(Unit_Now), all = levels().GetUnitAllStars(Unit_Now);
-    Star_Txt->text = fmt::format("<color=#ffd954>{}</color>/{}", won, all);
-    SetRewardButton(won >= all && !rewardClaimed());
+    ReflashStar(levels().GetUnitAllFinishStars(Unit_Now), levels().GetUnitAllStars(Unit_Now));
+}
+
+void Level_Gui::ReflashStar(int Star_now, int Star_count) {
+    Star_Txt->text = fmt::format("<color=#ffd954>{}</color>/{}", Star_now, Star_count);
+    SetRewardButton(Star_now >= Star_count && !rewardClaimed());
 }
 
 void Level_Gui::SetRewardButton(bool state) {

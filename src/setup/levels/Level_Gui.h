@@ -40,9 +40,11 @@ public:
 
 private:
     void InitLevelPanel();
+    void ChangeUnit(int currentChapter, bool Add) { refrshLevelPanel(currentChapter + (Add ? 1 : -1)); }
     void refrshLevelPanel(int currentChapter);
     void addLevel(const LevelValues& level);
     void SetStarNum(const GameObject& go, int num) const;
+    void ReflashStar(int Star_now, int Star_count);
     void showDetails(const LevelValues& level);
     void ReflashReward(const LevelValues& level);
     void ReflashMap(int map);

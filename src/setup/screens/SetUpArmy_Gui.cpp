@@ -21,38 +21,83 @@ VEXA_COMPONENT(SetUpArmy_Gui, LockedPanel, preventTapPanel, startGame_Btn, place
                multiPlayerName_Txt, multiEnemyName_Txt, multiAvailableBlueGold_Txt, multiAvailableRedGold_Txt,
                multiBlueArmy_Txt, multiRedArmy_Txt, timer_Txt, timer_Img);
 
+namespace {
+
+void markPage(const SetUpArmy_Gui::Page& page, bool chosen) {
+    page.tab.object().getAllInChildren<Image>().at(1)->color = Color::hex(chosen ? 0xffffff : 0x000000);
+    page.cards.alpha = chosen ? 1 : 0;
+    page.cards.blocksRaycasts = chosen;
+}
+
+}  // namespace
+
 std::vector<SetUpArmy_Gui::Page> SetUpArmy_Gui::pages() const {
-    return {{*Melee_Toggle, *meleePanel}, {*Ranged_Toggle, *rangedPanel},   {*Cavalry_Toggle, *cavalryPanel},
-            {*Heavy_Toggle, *heavyPanel}, {*Special_Toggle, *specialPanel}, {*Epic_Toggle, *epicPanel}};
+    return {{*Melee_Toggle, *meleePanel, &SetUpArmy_Gui::MeleeArmyUIs},
+            {*Ranged_Toggle, *rangedPanel, &SetUpArmy_Gui::RangedArmyUIs},
+            {*Cavalry_Toggle, *cavalryPanel, &SetUpArmy_Gui::CavalryArmyUIs},
+            {*Heavy_Toggle, *heavyPanel, &SetUpArmy_Gui::HeavyArmyUIs},
+            {*Special_Toggle, *specialPanel, &SetUpArmy_Gui::SpecialArmyUIs},
+            {*Epic_Toggle, *epicPanel, &SetUpArmy_Gui::EpicArmyUIs}};
 }
 
 void SetUpArmy_Gui::InitArmiesUIs() {
-    showPage(*Melee_Toggle);
+    MeleeArmyUIs(true);
+}
+
+void SetUpArmy_Gui::ResetArmiesUIs() {
+    for (const Page& page : pages()) markPage(page, false);
+}
+
+void SetUpArmy_Gui::MeleeArmyUIs(bool status) {
+    if (status) showPage(*Melee_Toggle);
+}
+
+void SetUpArmy_Gui::RangedArmyUIs(bool status) {
+    if (status) showPage(*Ranged_Toggle);
+}
+
+void SetUpArmy_Gui::CavalryArmyUIs(bool status) {
+    if (status) showPage(*Cavalry_Toggle);
+}
+
+void SetUpArmy_Gui::HeavyArmyUIs(bool status) {
+    if (status) showPage(*Heavy_Toggle);
+}
+
+void SetUpArmy_Gui::SpecialArmyUIs(bool status) {
+    if (status) showPage(*Special_Toggle);
+}
+
+void SetUpArmy_Gui::EpicArmyUIs(bool status) {
+    if (status) showPage(*Epic_Toggle);
 }
 
 void SetUpArmy_Gui::showPage(const Toggle& tab) {
+    ResetArmiesUIs();
     for (const Page& page : pages()) {
-        const bool chosen = &page.tab == &tab;
-        page.tab.object().getAllInChildren<Image>().at(1)->color = Color::hex(chosen ? 0xffffff : 0x000000);
-        page.cards.alpha = chosen ? 1 : 0;
-        page.cards.blocksRaycasts = chosen;
-        if (chosen) page.cards.object().setSiblingIndex(page.cards.object().parent()->childCount());
+        if (&page.tab != &tab) continue;
+        markPage(page, true);
+        page.cards.object().setSiblingIndex(page.cards.object().parent()->childCount());
     }
 }
 
 void SetUpArmy_Gui::bindTabs() {
     for (const Page& page : pages()) {
-        page.tab.onValueChanged.add([this, &tab = page.tab](bool on) {
-            if (on) showPage(tab);
+        page.tab.onValueChanged.add([this, open = page.open](bool on) {
+            (this->*open)(on);
             interfaceSounds().MenuClick();
         });
     }
 }
 
+void SetUpArmy_Gui::AutoAction(bool status) {
+    placeRemoveArmy_Btn->interactable = !status;
+}
+
 void SetUpArmy_Gui::bindAutoAction(Toggle& automatic) {
-    placeRemoveArmy_Btn->interactable = !automatic.isOn();
+    AutoAction(automatic.isOn());
     automatic.onValueChanged.add([this](bool on) {
-        placeRemoveArmy_Btn->interactable = !on;
+        AutoAction(on);
         interfaceSounds().MenuClick();
     });
 }

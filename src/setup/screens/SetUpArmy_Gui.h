@@ -49,8 +49,17 @@ public:
 
     /// Opens the first page.
     void InitArmiesUIs();
+    void ResetArmiesUIs();
+    /// Each takes its tab's new state, and opens its page when that is on.
+    void MeleeArmyUIs(bool status);
+    void RangedArmyUIs(bool status);
+    void CavalryArmyUIs(bool status);
+    void HeavyArmyUIs(bool status);
+    void SpecialArmyUIs(bool status);
+    void EpicArmyUIs(bool status);
     void bindTabs();
     /// While the switch is on, a touch chooses between placing and removing, and the button rests.
+    void AutoAction(bool status);
     void bindAutoAction(Toggle& automatic);
     void showControlsOf(GameMode mode);
     void showPlaceAction(PlaceAction action);
@@ -60,6 +69,7 @@ public:
     struct Page {
         Toggle& tab;
         CanvasGroup& cards;
+        void (SetUpArmy_Gui::*open)(bool status);
     };
     std::vector<Page> pages() const;
 

@@ -31,12 +31,12 @@ void TouchPanel_SetupArmy::onUpdate() {
 }
 
 void TouchPanel_SetupArmy::touch(Vec2 position, bool isFirst) {
-    if (levelManager->AddRemoveArmy(position, isFirst)) runOnce(tutorialStep_PutArmy);
+    if (levelManager->AddRemoveArmy(position, isFirst)) CheckTutorialStep_PutArmy();
 }
 
 void TouchPanel_SetupArmy::zoom(float amount) {
     cameraSetupArmy->Zoom(amount);
-    runOnce(tutorialStep_Zoom);
+    CheckTutorialStep_Zoom();
 }
 
 Sequence TouchPanel_SetupArmy::DelayFirstTouch(Vec2 position) {

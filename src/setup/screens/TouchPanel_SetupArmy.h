@@ -36,6 +36,8 @@ public:
 private:
     Sequence DelayFirstTouch(Vec2 position);
     void StopDelay();
+    void CheckTutorialStep_Zoom() { runOnce(tutorialStep_Zoom); }
+    void CheckTutorialStep_PutArmy() { runOnce(tutorialStep_PutArmy); }
     void touch(Vec2 position, bool isFirst);
     void zoom(float amount);
     void setInside(const PointerEvent& event, bool inside);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,13 @@
 #include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
+namespace {
+
+Button& buttonOf(const GameObject& panel, std::string_view name) {
+    return panel.findDescendant(name)->require<Button>();
+}
+
+}  // namespace
 
 VEXA_COMPONENT(DesktopHost, loginPanel, payPanel, videoPanel, exitPanel, account, age, order, countdown);
 
@@ -32,10 +40,22 @@ void DesktopHost::onCreate() {
         *loginPanel, [this] { confirmLogin(); }, [] {});
     bindPanel(*payPanel, AndroidTools::QueryGameBalance, [] { AndroidTools::PayFail("支付已取消"); });
     bindPanel(*exitPanel, AndroidTools::Quit, [] {});
-    videoPanel->at<Button>("Skip").onClick.add([this] {
+    for (InputField* field : {&*account, &*age}) {
+        field->onSubmit.add([this](const std::string&) { buttonOf(*loginPanel, "Confirm").onClick(); });
+    }
+    buttonOf(*videoPanel, "Skip").onClick.add([this] {
         stop("playVideo");
         videoPanel->setActive(false);
     });
+}
+
+// The back key belongs to a panel that is up, not to the game behind it. The host is older than any scene, and so is
+// updated first.
+void DesktopHost::onUpdate() {
+    for (const GameObject* panel : {&*videoPanel, &*exitPanel, &*payPanel, &*loginPanel}) {
+        if (!panel->activeSelf() || !input().takePress(Key::Escape)) continue;
+        buttonOf(*panel, panel == &*videoPanel ? "Skip" : "Cancel").onClick();
+    }
 }
 
 void DesktopHost::onDestroy() {
@@ -44,7 +64,7 @@ void DesktopHost::onDestroy() {
 
 void DesktopHost::bindPanel(GameObject& panel, Action confirmed, Action cancelled) {
     for (const auto& [name, answer] : {std::pair("Confirm", confirmed), std::pair("Cancel", cancelled)}) {
-        panel.findDescendant(name)->require<Button>().onClick.add([this, &panel, answer] {
+        buttonOf(panel, name).onClick.add([this, &panel, answer] {
             panel.setActive(false);
             start(callBack(answer));
         });

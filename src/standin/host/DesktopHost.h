@@ -29,6 +29,7 @@ public:
     static DesktopHost& create(HostSettings settings, Preferences& memory);
 
     void onCreate() override;
+    void onUpdate() override;
     void onDestroy() override;
 
     std::string getChannelId() override { return settings_.channel; }

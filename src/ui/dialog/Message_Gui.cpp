@@ -35,12 +35,20 @@ void Message_Gui::bind(Button& button, Action& slot) {
     });
 }
 
-void Message_Gui::open(std::string text, Buttons buttons) {
+void Message_Gui::init() {
     for (GameObject* row : {&*UpBox, &*MidBox, &*BottomBox}) row->setActive(false);
     NoCallBack = {};
-    ok_Btn->object().setActive(buttons == Buttons::Ok);
-    yes_Btn->object().setActive(buttons == Buttons::YesNo);
-    no_Btn->object().setActive(buttons == Buttons::YesNo);
+}
+
+void Message_Gui::IsOKPanle(bool isOk) {
+    ok_Btn->object().setActive(isOk);
+    yes_Btn->object().setActive(!isOk);
+    no_Btn->object().setActive(!isOk);
+}
+
+void Message_Gui::open(std::string text, bool isOk) {
+    init();
+    IsOKPanle(isOk);
     Message_Txt->object().setActive(!text.empty());
     Message_Txt->text = std::move(text);
     Show();
@@ -49,13 +57,13 @@ void Message_Gui::open(std::string text, Buttons buttons) {
 
 void Message_Gui::OpenOKMessage(std::string text, Action ok) {
     if (text.empty()) return;
-    open(std::move(text), Buttons::Ok);
+    open(std::move(text), true);
     OkCallBack = std::move(ok);
 }
 
 void Message_Gui::OpenYesNoMessage(std::string text, Action yes) {
     if (text.empty()) return;
-    open(std::move(text), Buttons::YesNo);
+    open(std::move(text), false);
     YesCallBack = std::move(yes);
 }
 
@@ -67,14 +75,15 @@ void Message_Gui::OpenYesNoMessage(std::string text, Action yes, Action no) {
 }
 
 void Message_Gui::OpenWaitMessage(std::string text, Action ok) {
-    open(std::move(text), Buttons::None);
+    open(std::move(text), true);
+    ok_Btn->object().setActive(false);
     OkCallBack = std::move(ok);
 }
 
 void Message_Gui::OpenRewardMessage(const std::vector<pb::Prop>& props, Action ok) {
     if (props.empty()) return;
     const std::size_t count = std::min(props.size(), rewardsPerPage);
-    open("", Buttons::Ok);
+    open("", true);
     for (GameObject* row : {&*UpBox, &*MidBox, &*BottomBox}) clearRows(row->child(0));
     for (std::size_t i = 0; i < count; ++i) {
         addReward(count <= rewardsPerRow ? *MidBox : i < rewardsPerRow ? *BottomBox : *UpBox, props[i]);

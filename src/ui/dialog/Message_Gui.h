@@ -40,9 +40,9 @@ public:
     void OpenRewardMessage(const std::vector<pb::Prop>& props, Action ok = {});
 
 private:
-    enum class Buttons { None, Ok, YesNo };
-
-    void open(std::string text, Buttons buttons);
+    void init();
+    void IsOKPanle(bool isOk);
+    void open(std::string text, bool isOk);
     void bind(Button& button, Action& slot);
     static void addReward(GameObject& row, const pb::Prop& prop);
 

@@ -23,6 +23,22 @@ void ADManger::Video(RewardType type) {
     if (Host::bound) Host::bound->Video();
 }
 
+void ADManger::Inter() {
+    if (Host::bound) Host::bound->Inter();
+}
+
+void ADManger::Banner() {
+    if (Host::bound) Host::bound->Banner();
+}
+
+void ADManger::NativeInter() {
+    if (Host::bound) Host::bound->NativeInter();
+}
+
+void ADManger::NativeBanner() {
+    if (Host::bound) Host::bound->NativeBanner();
+}
+
 void ADManger::SetIsLoadADTrue() {
     isLoadAd = true;
     log::error("广告按钮显示");

@@ -20,6 +20,11 @@ public:
     static bool channelHasVideos();
     bool canOfferVideo() const { return channelHasVideos() && isLoadAd; }
     void Video(RewardType type);
+    // Kinds of advertisement that the game never shows.
+    static void Inter();
+    static void Banner();
+    static void NativeInter();
+    static void NativeBanner();
 
     // The host's callbacks.
     void SetIsLoadADTrue();

@@ -40,6 +40,7 @@
 #include "setup/Level_Manager.h"
 #include "setup/cards/UpgradeStatsValues_Gui.h"
 #include "setup/guide/GameGuideManager.h"
+#include "setup/levels/LevelStats_Gui.h"
 #include "setup/levels/Level_Gui.h"
 #include "setup/screens/Game_Gui.h"
 #include "setup/screens/InfoPanel_Manager.h"
@@ -75,7 +76,7 @@ VEXA_COMPONENT(Ui_Manager, game_Gui, setUpArmy_Gui, adManger, astarManager, audi
                chat_Gui, code_Gui, email_Gui, GameGuidePanel, gameOver_Gui, inApp_Gui, level_Gui, loading_Gui,
                login_Gui, main_Gui, mainGuidePanel, Medal_Gui, message_Gui, multiplayerConnect_Gui, pause_Gui, pay_Gui,
                player_Gui, rank_Gui, settings_Gui, shop_Gui, sign_Gui, toastCustom_Gui, union_Gui,
-               upgradeStatsValues_Gui, BoxLook, AspectRatioRects);
+               upgradeStatsValues_Gui, BoxLook, AspectRatioRects, levelStats_Gui);
 
 void Ui_Manager::onCreate() {
     instance = this;
@@ -89,7 +90,7 @@ void Ui_Manager::onCreate() {
 
 void Ui_Manager::onStart() {
     whichGuiIsOpen = WhichGuiIsOpen::CanQuit;
-    if (!level_Manager->IsProfile && !level_Manager->IsBalance) restart("Loading_CR", Loading_CR());
+    if (!level_Manager->IsProfile && !level_Manager->IsBalance) Loading();
     CanvasInitialize();
     SetAspectRatioRects();
     CheckProfileOrBalance();
@@ -101,6 +102,10 @@ void Ui_Manager::onUpdate() {
 
 void Ui_Manager::onDestroy() {
     gameClock().timeScale = 1;  // The scene may be left in the middle of a pause.
+}
+
+void Ui_Manager::Loading() {
+    restart("Loading_CR", Loading_CR());
 }
 
 Sequence Ui_Manager::Loading_CR() {
@@ -130,10 +135,12 @@ Sequence Ui_Manager::Loading_CR() {
 }
 
 void Ui_Manager::SetAspectRatioRects() {
-    for (const Ref<Rect>& rect : AspectRatioRects) {
-        rect->rebuild();
-        rect->resize(Vec2(std::min(rect->width(), rect->height())));
-    }
+    for (const Ref<Rect>& rect : AspectRatioRects) SetAspectRatioSize(*rect);
+}
+
+void Ui_Manager::SetAspectRatioSize(Rect& tempRect) {
+    tempRect.rebuild();
+    tempRect.resize(Vec2(std::min(tempRect.width(), tempRect.height())));
 }
 
 void Ui_Manager::CheckProfileOrBalance() {
@@ -157,7 +164,13 @@ void Ui_Manager::OpenPanel(BaseManager& from, BaseManager& to) {
 
 void Ui_Manager::Android_BackButton() {
     if (level_Manager->gameMode == GameMode::Multiplayer && setUpArmy_Gui->isShown()) return;
-    if (closeFrontScreen()) whichGuiIsOpen = WhichGuiIsOpen::CanQuit;
+    using Front = WhichGuiIsOpen;
+    const Front front = whichGuiIsOpen;
+    if (closeFrontScreen()) whichGuiIsOpen = Front::CanQuit;
+    // These three sound for themselves too, as their own back buttons do.
+    if (front == Front::Medal_Gui || front == Front::Unoin_Gui || front == Front::PlayerInfo_Gui) {
+        audio_Manager->MenuBack();
+    }
     audio_Manager->MenuBack();
 }
 

@@ -32,9 +32,11 @@ class Email_Gui;
 class GameController;
 class GameGuideManager;
 class GameOver_Gui;
+class Image;
 class InAppManager;
 class InApp_Gui;
 class InfoPanel_Manager;
+class LevelStats_Gui;
 class Level_Gui;
 class Level_Manager;
 class Loading_Gui;
@@ -166,6 +168,8 @@ public:
     void Pause();
     void Resume();
     void Surrender();
+    void OpenSurrenderPanel();
+    void CloseSurrenderPanel();
     void MainMenu();
     void Restart();
     void GameOverBegin();
@@ -191,9 +195,31 @@ public:
     void MultiplayerEnemyClearAmy();
     void OpenMultiplayerConnectInstantly();
 
+    // Spare operations, which no screen uses at present
+
+    /// Empty unless a scene has such a grid.
+    Ref<LevelStats_Gui> levelStats_Gui;
+    std::vector<Ref<Image>> ResultImages;
+
+    void OpenInAppInfoPanel() { whichGuiIsOpen = WhichGuiIsOpen::InAppInfo_Gui; }
+    void SetCanvasLoading(bool state);
+    /// Turns a rectangle's offsets into anchors, so that it scales with its parent.
+    static void SetAnchors(Rect& tempRect);
+    void LevelStats_Initialize();
+    void SetLevelsStats();
+    void BattleCompletedFadeOut();
+    void FailBuyShop(Image& tempImage);
+    void CheckUpgradeDone(bool upgradeDone, Image* tempImage);
+    /// Swaps the children "Main_Panel" and "Info_Panel", after a moment.
+    Sequence SetInfoState(Ref<GameObject> tempTransform, bool openState);
+    /// Abandons an online match for the lobby.
+    void Disconnected();
+
 private:
+    void Loading();
     Sequence Loading_CR();
     void SetAspectRatioRects();
+    static void SetAspectRatioSize(Rect& tempRect);
     void CheckProfileOrBalance();
     bool closeFrontScreen();
     void CloseToast();
@@ -209,14 +235,17 @@ private:
     void SetLevelButtons();
     void levelChanged();
     void ResetPlaceRemoveBtn();
-    void resetSandboxGold();
+    void ResetBlueArmyGoldCustom();
+    void ResetRedArmyGoldCustom();
+    void leaveField();
     void refuse(std::string reason);
 
     void bindBattleButtons();
     void loadPathGraph(LevelDesign design);
     Sequence StartGame_CR();
     void StartGameMode();
-    void leavePause();
+    /// Leaves the pause, with the weapons still silent.
+    void RestartPause();
     void GameOverEnd();
     void Restart_GameMode();
     void ReceiveGame_Time();

@@ -34,12 +34,20 @@ constexpr float onlineLeadIn = 1.9f;
 void Ui_Manager::bindBattleButtons() {
     const Game_Gui& hud = *game_Gui;
     bindClick(*hud.pause_Btn, [this] { Pause(); });
-    bindClick(*hud.surrender_Btn, [&hud] { hud.surrenderPanel->setActive(true); });
-    bindClick(*hud.refuse_surrender_Btn, [&hud] { hud.surrenderPanel->setActive(false); });
-    bindClick(*hud.confirm_surrender_Btn, [this, &hud] {
-        hud.surrenderPanel->setActive(false);
+    bindClick(*hud.surrender_Btn, [this] { OpenSurrenderPanel(); });
+    bindClick(*hud.refuse_surrender_Btn, [this] { CloseSurrenderPanel(); });
+    bindClick(*hud.confirm_surrender_Btn, [this] {
+        CloseSurrenderPanel();
         Surrender();
     });
+}
+
+void Ui_Manager::OpenSurrenderPanel() {
+    game_Gui->surrenderPanel->setActive(true);
+}
+
+void Ui_Manager::CloseSurrenderPanel() {
+    game_Gui->surrenderPanel->setActive(false);
 }
 
 void Ui_Manager::loadPathGraph(LevelDesign design) {
@@ -50,9 +58,7 @@ void Ui_Manager::StartGame() {
     Level_Manager& levels = *level_Manager;
     loadPathGraph(levels.lastDesign);
     ChangeCamera(CustomCameraType::Best);
-    levels.SetPlayerQuad(false);
-    levels.SetEnemyQuad(false);
-    levels.setMidQuad(false);
+    levels.closePlacementAreas();
     levels.ClosePlayerSpritesLvL();
     levels.CloseEnemySpritesLvL();
     levels.CloseLevelSpritesLvL();
@@ -72,7 +78,7 @@ Sequence Ui_Manager::StartGame_CR() {
     setUp.interactable = true;
 
     Game_Gui& hud = *game_Gui;
-    hud.surrenderPanel->setActive(false);
+    CloseSurrenderPanel();
     hud.pause_Btn->object().setActive(level_Manager->gameMode != GameMode::Multiplayer);
     hud.pause_Btn->interactable = false;
     hud.surrender_Btn->object().setActive(false);
@@ -107,7 +113,7 @@ void Ui_Manager::Pause() {
     gameClock().timeScale = 0;
 }
 
-void Ui_Manager::leavePause() {
+void Ui_Manager::RestartPause() {
     whichGuiIsOpen = WhichGuiIsOpen::Game_Gui;
     pause_Gui->Close();
     game_Gui->SetCanvas(true);
@@ -115,12 +121,12 @@ void Ui_Manager::leavePause() {
 }
 
 void Ui_Manager::Resume() {
-    leavePause();
+    RestartPause();
     gc->Pause(false);
 }
 
 void Ui_Manager::Surrender() {
-    leavePause();
+    RestartPause();
     gc->RushGameOver(level_Manager->gameMode == GameMode::Custom ? BattleResult::Draw : BattleResult::Defeat);
 }
 
@@ -133,16 +139,14 @@ void Ui_Manager::MainMenu() {
     game_Gui->SetCanvas(false);
     main_Gui->Show();
     gc->ResetEverything();
-    level_Manager->SetMenuGOs(true);
-    level_Manager->SetLevelDesign(LevelDesign::None);
-    ChangeCamera(CustomCameraType::Nothing);
+    leaveField();
     gameClock().timeScale = 1;
 }
 
 void Ui_Manager::GameOverBegin() {
     stopBattleClock();
     whichGuiIsOpen = WhichGuiIsOpen::Between;
-    game_Gui->surrenderPanel->setActive(false);
+    CloseSurrenderPanel();
     game_Gui->thisCanvasGroup().interactable = false;
     game_Gui->cameraBest->canPlay = false;
     ResetJoysticks();

@@ -84,13 +84,10 @@ void Ui_Manager::OpenSetUpArmy() {
 
 void Ui_Manager::CloseSetUpArmy() {
     const auto swap = [this] {
-        Level_Manager& levels = *level_Manager;
-        levels.SetMenuGOs(true);
-        levels.SetLevelDesign(LevelDesign::None);
-        if (levels.gameMode == GameMode::Custom) main_Gui->Show();
-        if (levels.gameMode == GameMode::Levels) level_Gui->Show();
+        leaveField();
+        if (level_Manager->gameMode == GameMode::Custom) main_Gui->Show();
+        if (level_Manager->gameMode == GameMode::Levels) level_Gui->Show();
         CloseSetUpArmyPanel();
-        ChangeCamera(CustomCameraType::Nothing);
     };
     stop("MultiplayerStartGame");
     cancelInvoke("Receive_Time");
@@ -99,6 +96,16 @@ void Ui_Manager::CloseSetUpArmy() {
     whichGuiIsOpen = WhichGuiIsOpen::Between;
     restart("CloseSetUpArmy_CR",
             animation_Gui->fadeThrough(swap, [this] { whichGuiIsOpen = WhichGuiIsOpen::CanQuit; }));
+}
+
+/// The lobby's backdrop stands where the field is, so nothing of a set-up may stay behind.
+void Ui_Manager::leaveField() {
+    Level_Manager& levels = *level_Manager;
+    levels.clearField();
+    levels.closePlacementAreas();
+    levels.SetMenuGOs(true);
+    levels.SetLevelDesign(LevelDesign::None);
+    ChangeCamera(CustomCameraType::Nothing);
 }
 
 void Ui_Manager::OpenSetUpArmyPanel() {
@@ -120,9 +127,7 @@ void Ui_Manager::CloseSetUpArmyPanel() {
 void Ui_Manager::SetUpArmyPanel() {
     Level_Manager& levels = *level_Manager;
     if (levels.gameMode != GameMode::Multiplayer) levels.isPlayer = true;
-    levels.ResetLevelsArmy();
-    levels.ResetPlayerArmy();
-    levels.ResetEnemyArmy();
+    levels.clearField();
 
     setUpArmy_Gui->showControlsOf(levels.gameMode);
     openPlacementAreas();
@@ -130,7 +135,8 @@ void Ui_Manager::SetUpArmyPanel() {
         loadLevel();
     } else if (levels.gameMode == GameMode::Custom) {
         levels.SetLevelDesignCustom();
-        resetSandboxGold();
+        ResetBlueArmyGoldCustom();
+        ResetRedArmyGoldCustom();
     } else if (levels.gameMode == GameMode::Multiplayer) {
         multiplayerConnect_Gui->object().setActive(false);
         SetArmiesTextsMultiplayer();
@@ -148,13 +154,13 @@ void Ui_Manager::openPlacementAreas() {
     const bool sandbox = levels.gameMode == GameMode::Custom;
     levels.SetPlayerQuad(sandbox || levels.isPlayer);
     levels.SetEnemyQuad(sandbox || !levels.isPlayer);
-    if (sandbox) levels.setMidQuad(true);
+    levels.setMidQuad(sandbox);
 }
 
 /// The current level's budget, enemy preview and environment.
 void Ui_Manager::loadLevel() {
     level_Manager->GetAvailableValues();
-    level_Manager->SetLevelDesign(level_Manager->currentLevel().design);
+    level_Manager->SetLevelDesign(battlefieldOf(level_Manager->currentLevel().design));
 }
 
 void Ui_Manager::SetAvailableTexts() {
@@ -189,8 +195,12 @@ void Ui_Manager::SetArmiesGoldCustom(int tempPrice, PlaceAction tempAction, floa
     shown = std::to_string(std::stoi(shown) + (tempAction == PlaceAction::Place ? tempPrice : -tempPrice));
 }
 
-void Ui_Manager::resetSandboxGold() {
-    setUpArmy_Gui->armyBlueGold_Txt->text = setUpArmy_Gui->armyRedGold_Txt->text = "0";
+void Ui_Manager::ResetBlueArmyGoldCustom() {
+    setUpArmy_Gui->armyBlueGold_Txt->text = "0";
+}
+
+void Ui_Manager::ResetRedArmyGoldCustom() {
+    setUpArmy_Gui->armyRedGold_Txt->text = "0";
 }
 
 void Ui_Manager::PlaceRemoveArmy() {
@@ -259,10 +269,9 @@ void Ui_Manager::ResetArmies() {
         loadLevel();
         levels.ResetPlayerArmy();
     } else if (levels.gameMode == GameMode::Custom) {
-        levels.ResetLevelsArmy();
-        levels.ResetPlayerArmy();
-        levels.ResetEnemyArmy();
-        resetSandboxGold();
+        levels.clearField();
+        ResetBlueArmyGoldCustom();
+        ResetRedArmyGoldCustom();
         levels.SetLevelDesignCustom();
     } else if (levels.gameMode == GameMode::Multiplayer) {
         levels.ResetLevelsArmy();
@@ -286,7 +295,8 @@ void Ui_Manager::CheckCanStartGame() {
         }
         hasBlue ? StartGame() : refuse(noTroops);
     } else if (levels.gameMode == GameMode::Custom) {
-        hasBlue&& hasRed ? StartGame() : refuse(hasBlue ? "红队没有军队!" : hasRed ? "蓝队没有军队!" : noTroops);
+        if (hasBlue && hasRed) return StartGame();
+        refuse(hasBlue ? "红队没有军队!" : hasRed ? "蓝队没有军队!" : noTroops);
     } else if (levels.gameMode == GameMode::Multiplayer) {
         (levels.isPlayer ? hasBlue : hasRed) ? MultiplayerPlayerReady() : refuse(noTroops);
     }

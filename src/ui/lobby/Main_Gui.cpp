@@ -56,7 +56,7 @@ VEXA_COMPONENT(Main_Gui, playLevels_Btn, playCustom_Btn, playMultiplayer_Btn, up
                leaderboard_Btn, inApp_Btn, Medal_Btn, Union_Btn, Task_Btn, Coin_Btn, Diamond_Btn, Email_Btn, Chat_Btn,
                PlayerInfo_Btn, ConversionCode_Btn, BattleScore_Btn, Celebration_Btn, Head_Image, Text_Coin,
                Text_Diamond, Text_Nick, SeasonTime, rank_txt, emailRed, unionRed, CanUp, RedPoint, GameBg, EffObj, boxs,
-               BoxLook, Grid1, Grid2, Grid3, LookTime, BoxImg, BoxName, tip, LookButton);
+               BoxLook, Grid1, Grid2, Grid3, LookTime, BoxImg, BoxName, tip, LookButton, canvas_Loading);
 
 void Main_Gui::onStart() {
     uiHub().upgradeStatsValues_Gui->init();

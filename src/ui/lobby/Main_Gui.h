@@ -31,6 +31,8 @@ public:
     /// The card screen shows these two while a card can be upgraded.
     Ref<GameObject> CanUp, RedPoint;
     Ref<GameObject> GameBg, EffObj;
+    /// May be empty. The hub switches it.
+    Ref<GameObject> canvas_Loading;
 
     /// The chest at `Location` k is in entry k - 1.
     std::vector<Ref<GameObject>> boxs;

@@ -79,8 +79,16 @@ void Login_Gui::TouristClick() {
 
 void Login_Gui::AccountClick(int type) {
     Agreement->setOn(true);
-    invoke("closeAgree", 1, [this] { Agreement->object().setActive(false); });
+    invoke("closeAgree", 1, [this] { closeAgree(); });
     if (!AndroidTools::inEditor() && AndroidTools::channel != "test") return AndroidTools::Login(type);
+    ShowAccount();
+}
+
+void Login_Gui::closeAgree() {
+    Agreement->object().setActive(false);
+}
+
+void Login_Gui::ShowAccount() {
     Account_Panel->setActive(true);
     AccountInputField->focus();
 }

@@ -39,6 +39,8 @@ public:
     void Init();
     void ShowNick();
     void goMain();
+    void LoginCallBack() { goMain(); }
+    void NickClickCallBack() { goMain(); }
     void LoadingImgAnimation_Open();
     void LoadingImgAnimation_Close();
 
@@ -46,6 +48,8 @@ private:
     void bindButtons();
     static void TouristClick();
     void AccountClick(int type);
+    void closeAgree();
+    void ShowAccount();
     void AccountSend();
     void nickClick();
 

@@ -51,6 +51,26 @@ TEST_F(DesktopHostTest, ItsOwnExitDialogTakesThePlaceOfTheGames) {
     player.until([] { return engine().quitting(); }, 1);
 }
 
+TEST_F(DesktopHostTest, ItsPanelsTakeTheKeysFromTheGameBehind) {
+    Player& player = launchOn("oppo");
+    player.id();
+    player.untilLoginScreen();
+    AndroidTools::Login();
+    player.press(Key::Escape);
+    EXPECT_FALSE(player.shown("loginPanel") || uiHub().message_Gui->isShown());
+
+    AndroidTools::Login();
+    player.type(Player::usualAccount);
+    player.press(Key::Enter);
+    player.until([] { return NetManager::isLogin; });
+    player.settle();
+
+    uiHub().adManger->Video(RewardType::sign_more_diamond);
+    player.press(Key::Escape);
+    player.run(4);
+    EXPECT_FALSE(player.shown("videoPanel") || uiHub().message_Gui->isShown()) << "no reward, and no question";
+}
+
 TEST_F(DesktopHostTest, AVideoRunsWhileTheGameIsPaused) {
     Player& player = launchOn("oppo");
     player.logIn();
