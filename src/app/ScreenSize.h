@@ -1,22 +1,26 @@
 // The --size option of the programs.
 #pragma once
 
-#include <cstdio>
+#include <charconv>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
 namespace vexa {
 
 /// From a text such as "1280x720"; empty unless both sides are sensible.
-inline std::optional<Vec2> parseScreenSize(const std::string& text) {
+inline std::optional<Vec2> parseScreenSize(std::string_view text) {
     constexpr int least = 200, most = 8192;
-    int width = 0, height = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2) return std::nullopt;
-    if (width < least || height < least || width > most || height > most) return std::nullopt;
-    return Vec2(width, height);
+    const auto side = [](std::string_view digits) {
+        int pixels = 0;
+        const char* const end = digits.data() + digits.size();
+        return std::from_chars(digits.data(), end, pixels).ptr == end && pixels >= least && pixels <= most ? pixels : 0;
+    };
+    const std::size_t cross = text.find('x');
+    if (cross == text.npos) return std::nullopt;
+    const Vec2 size(side(text.substr(0, cross)), side(text.substr(cross + 1)));
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
 }  // namespace vexa

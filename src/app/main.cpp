@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Program.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 
@@ -28,13 +29,10 @@ void run(const vexa::Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
+    return vexa::runProgram("vexa", [&] {
         vexa::Settings settings;
         if (const auto exitCode = vexa::parseCommandLine(argc, argv, settings)) return *exitCode;
         run(settings);
         return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexa: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -1,11 +1,11 @@
 // Guilds. Most replies ask for fresh lists, so that the screens always show what the server last sent.
 #include "data/store/LocalStore_Account.h"
-#include "lobby/guild/GuildRight.h"
 #include "lobby/guild/Union_Chat.h"
 #include "lobby/guild/Union_Gui.h"
 #include "lobby/guild/Union_Main.h"
 #include "net/NetManager.h"
 #include "net/protocol/Envelopes.h"
+#include "net/protocol/GuildRight.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/lobby/Main_Gui.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/scene/Clock.h"
-#include "lobby/chat/ChatChannel.h"
 #include "lobby/chat/Chat_Gui.h"
 #include "lobby/chat/UnionChat_Gui.h"
 #include "lobby/guild/Union_Chat.h"
@@ -10,6 +9,7 @@
 #include "lobby/mail/EmailManager.h"
 #include "lobby/mail/Email_Gui.h"
 #include "net/NetManager.h"
+#include "net/protocol/ChatChannel.h"
 #include "net/protocol/Envelopes.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/hub/Ui_Manager.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/chests/BoxManager.h"
 #include "lobby/chests/BoxOpen_Gui.h"
+#include "support/Spans.h"
 #include "support/game/GameTest.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/lobby/Main_Gui.h"
@@ -24,7 +25,6 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
 
-constexpr std::int64_t second = 1000, minute = 60 * second, hour = 60 * minute;
 constexpr int coin = int(Currency::Coin), diamond = int(Currency::Diamond);
 
 class LobbyJourney : public GameTest {

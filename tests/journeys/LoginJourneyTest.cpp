@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "net/NetManager.h"
 #include "setup/Level_Manager.h"
+#include "support/Spans.h"
 #include "support/TempFolder.h"
 #include "support/TimeZone.h"
 #include "support/game/GameTest.h"
@@ -113,7 +114,6 @@ TEST_F(LoginJourney, TheHostsLoginTextIsCheckedAndYybLogsInByItself) {
 
 TEST_F(LoginJourney, MinorsAreStoppedByTheDailyLimitAndAtElevenAtNight) {
     const TimeZone device(TimeZone::china);
-    constexpr std::int64_t hour = 3'600'000;
     const struct {
         const char* age;
         int playedToday;

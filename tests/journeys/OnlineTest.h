@@ -12,6 +12,7 @@
 #include "net/protocol/Envelopes.h"
 #include "setup/Level_Manager.h"
 #include "setup/screens/SetUpArmy_Gui.h"
+#include "support/Spans.h"
 #include "support/game/GameTest.h"
 
 namespace vexa {
@@ -19,8 +20,6 @@ namespace vexa {
 class OnlineTest : public GameTest {
 protected:
     using GameState = MultiplayerController::GameState;
-
-    static constexpr int second = 1000;
 
     static Level_Manager& levels() { return *uiHub().level_Manager; }
     static SetUpArmy_Gui& setUp() { return *uiHub().setUpArmy_Gui; }

@@ -24,11 +24,11 @@ TEST_F(ShopJourney, BuysCoinsUntilTheDiamondsRunOut) {
     arrive();
     tap("Coin_Btn");
     tap("CoinPanel/Panel 4");
-    dismiss(bought);
+    confirm(bought);
     expectSettled(startCoins + 20000, startDiamonds - 750);
 
     tap("CoinPanel/Panel 4");
-    dismiss("钻石不足");
+    confirm("钻石不足");
     expectSettled(startCoins + 20000, startDiamonds - 750);
 }
 
@@ -39,13 +39,13 @@ TEST_F(ShopJourney, CancelsAPaymentAndThenPays) {
     EXPECT_TRUE(player->shown(shop().MessagePanel));
     EXPECT_TRUE(player->sees("30.00 元"));
     tap(cancelPayment);
-    dismiss("支付已取消");
+    confirm("支付已取消");
     expectSettled(startCoins, startDiamonds);
 
     EXPECT_TRUE(player->shown("DiamondPanel/Panel 12/Down"));
     tap("DiamondPanel/Panel 12");
     tap(confirmPayment);
-    dismiss(bought);
+    confirm(bought);
     expectSettled(startCoins, startDiamonds + 2 * 320);
     EXPECT_FALSE(player->shown("DiamondPanel/Panel 12/Down")) << "the first purchase's bonus is used up";
 }
@@ -62,7 +62,7 @@ TEST_F(ShopJourney, PaysThroughTheChooser) {
     tap("DiamondPanel/Panel 11");
     tap("Ali_Btn");
     tap(confirmPayment);
-    dismiss(bought);
+    confirm(bought);
     expectSettled(startCoins, startDiamonds + 120);
 
     for (const char* answer : {cancelPayment, confirmPayment}) {
@@ -80,7 +80,7 @@ TEST_F(ShopJourney, GiftPacksCostDiamondsOnYyb) {
     tap("BaseToogle");
     EXPECT_EQ(textAt("Panel 31/Price_Txt"), "60钻石");
     tap("Panel 31/Get_Btn");
-    dismiss(bought);
+    confirm(bought);
     expectSettled(startCoins + 1500, startDiamonds - 60);
     EXPECT_FALSE(player->shown("Panel 31")) << "it sells once";
 }
@@ -109,10 +109,10 @@ TEST_F(ShopJourney, OpensOneChestAndThenTen) {
 
     // A refused chest leaves nothing behind for the next purchase to open.
     tap("BoxPanel/Panel 27/Get_Btn");
-    dismiss("钻石不足");
+    confirm("钻石不足");
     tap("CoinToogle");
     tap("CoinPanel/Panel 1");
-    dismiss(bought);
+    confirm(bought);
     EXPECT_EQ(tapThroughChests(), 0);
 }
 
@@ -131,8 +131,8 @@ TEST_F(ShopJourney, BuysDayCardsAndUnlocksASlot) {
     expectSettled(startCoins - 200, startDiamonds - 20);
 
     tap("Slots/5/LockPanel");
-    dismiss("是否使用钻石解锁卡槽");
-    dismiss("请按顺序解锁卡槽");
+    confirm("是否使用钻石解锁卡槽");
+    confirm("请按顺序解锁卡槽");
     tap("Slots/4/LockPanel");
     player->confirm();
     expectSettled(startCoins - 200, startDiamonds - 20 - 50);
@@ -166,7 +166,7 @@ TEST_F(ShopJourney, RedeemsAGiftCodeOnce) {
     for (const char* answer : {"兑换码领取成功", "该兑换码已经使用过了"}) {
         player->fill(popup.conversion_Txt, "VEXA2026");
         tap(popup.ok_Btn);
-        dismiss(answer);
+        confirm(answer);
         EXPECT_EQ(popup.conversion_Txt->text(), "");
         expectSettled(startCoins + 1000, startDiamonds + 100);
     }
@@ -209,7 +209,7 @@ TEST_F(ShopJourney, TheMilestonePopupLeadsToItsOffer) {
     EXPECT_EQ(textAt("Panel 51/Get_Btn/price"), "6");
     tap("Panel 51/Get_Btn");
     tap(confirmPayment);
-    dismiss(bought);
+    confirm(bought);
     expectSettled(startCoins, startDiamonds + 80);
     EXPECT_FALSE(player->shown(shop().MilestoneToogle));
     EXPECT_TRUE(player->shown(shop().DiamondPanel)) << "the tab that went leaves no blank page";

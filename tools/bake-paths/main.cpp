@@ -1,10 +1,6 @@
 // Bakes "ADate/<scene>.bytes", the path graph of each battlefield that "settings/paths" lists.
-#include <fmt/core.h>
-
-#include <filesystem>
-#include <fstream>
-
-#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Program.h"
 #include "engine/core/Resources.h"
 #include "engine/nav/PathGraphBaker.h"
 
@@ -19,24 +15,21 @@ struct PathSettings {
 
 void bakeAll() {
     const auto settings = resources::document("settings/paths").as<PathSettings>();
-    const std::filesystem::path folder = resources::bakedFolder() + "/ADate";
-    std::filesystem::create_directories(folder);
     for (const std::string& scene : settings.scenes) {
-        const std::filesystem::path target = folder / (scene + ".bytes");
         const std::string bytes = bakePathGraph(settings.field, readSolids(resources::document(scene)));
-        if (!(std::ofstream(target, std::ios::binary) << bytes << std::flush))
-            throw Error("cannot write " + target.string());
+        writeFile(resources::bakedFolder() + "/ADate/" + scene + ".bytes", bytes);
     }
 }
 
 }  // namespace
 }  // namespace vexa
 
-int main() {
-    try {
+int main(int argc, char** argv) {
+    if (argc > 1)
+        return vexa::printUsage("vexa-bake-paths\nBakes the path graph of each battlefield. The build runs it.",
+                                argv[1]);
+    return vexa::runProgram("vexa-bake-paths", [] {
         vexa::bakeAll();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexa-bake-paths: {}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

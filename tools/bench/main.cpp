@@ -6,6 +6,7 @@
 #include "commands/Commands.h"
 #include "data/records/Army.h"
 #include "engine/core/Log.h"
+#include "engine/core/Program.h"
 #include "engine/scene/Engine.h"
 
 using namespace vexa;
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     const CLI::App& levels = addLevels(app, levelsOptions);
     CLI11_PARSE(app, argc, argv);
 
-    try {
+    return runProgram("vexa-bench", [&] {
         const auto format = json ? bench::Format::Json : bench::Format::Plain;
         log::open({}, verbose);
         Engine engine;
@@ -80,8 +81,5 @@ int main(int argc, char** argv) {
         if (levels) passed = bench::levels(levelsOptions, jobs, format);
         for (const std::string& fault : engine.faults()) std::fprintf(stderr, "vexa-bench: %s\n", fault.c_str());
         return passed && engine.faults().empty() ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "vexa-bench: %s\n", error.what());
-        return 1;
-    }
+    });
 }

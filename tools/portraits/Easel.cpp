@@ -36,8 +36,8 @@ Easel::Easel(const GameObject& figure, Quat view, Detail detail) {
         for (const std::uint32_t index : mesh.indices) {
             const Vertex& vertex = mesh.vertices[index];
             const Transform bone = place * bones[vertex.bone];
-            const Vec3 paint = Vec3(vertex.color[0], vertex.color[1], vertex.color[2]) / 255.0f *
-                               (vertex.team ? Vec3(team.r, team.g, team.b) : Vec3(1));
+            const Vec3 paint =
+                Vec3(vertex.color[0], vertex.color[1], vertex.color[2]) / 255.0f * (vertex.team ? team.rgb() : Vec3(1));
             const Vec3 light = mix(lightOn(bone.rotation * vertex.normal), Vec3(1), vertex.emissive / 255.0f);
             corners_.push_back({bone.apply(vertex.position), glm::min(paint * light, Vec3(1))});
         }
@@ -105,7 +105,7 @@ Bitmap Easel::paint(Frame frame, int pixels) const {
             sum += inked(i % pixels * oversampling + j % oversampling, i / pixels * oversampling + j / oversampling);
         }
         const Vec4 color(sum.w > 0 ? Vec3(sum) / sum.w : ink, sum.w / (oversampling * oversampling));
-        for (int channel = 0; channel < 4; ++channel) picture.rgba.push_back(std::uint8_t(color[channel] * 255));
+        for (int channel = 0; channel < 4; ++channel) picture.rgba.push_back(toByte(color[channel]));
     }
     return picture;
 }

@@ -8,13 +8,14 @@
 #include "data/records/Army.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Figure.h"
+#include "engine/core/Program.h"
 
 namespace vexa {
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: vexa-bake-portraits [STUDY.png KIND...]\n"
-    "A study has a row for each kind: its level bands, its far detail, and moments of its gait, attack and end.\n";
+    "vexa-bake-portraits [STUDY.png KIND...]\n"
+    "A study has a row for each kind: its level bands, its far detail, and moments of its gait, attack and end.";
 
 GameObject& figureOf(std::string_view kind, int band = 0) {
     return makeFigure(fmt::format("ArmyPerfab/{}", kind), nullptr, band);
@@ -87,19 +88,14 @@ void paintStudy(const std::string& file, const std::vector<std::string>& kinds) 
 }  // namespace vexa
 
 int main(int count, char** arguments) {
-    if (count == 2) {
-        fmt::print("{}", vexa::usage);
-        return std::string_view(arguments[1]) == "--help" ? 0 : 2;
-    }
-    try {
+    if (count == 2) return vexa::printUsage(vexa::usage, arguments[1]);
+    return vexa::runProgram("vexa-bake-portraits", [&] {
         const vexa::Engine engine;
         if (count == 1) {
             vexa::bakePortraits();
         } else {
             vexa::paintStudy(arguments[1], {arguments + 2, arguments + count});
         }
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

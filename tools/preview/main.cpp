@@ -5,7 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
+#include "app/ScreenSize.h"
 #include "engine/animation/Figure.h"
+#include "engine/core/Program.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -77,10 +79,9 @@ void timeFrames(Window& window, int frames) {
 }
 
 void preview(const Options& options) {
-    int width = 0, height = 0;
-    if (std::sscanf(options.size.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
-        throw Error("--size must look like 1280x720");
-    Engine game({.screenSize = Vec2(width, height)});
+    const auto size = parseScreenSize(options.size);
+    if (!size) throw Error("--size must look like 1280x720");
+    Engine game({.screenSize = *size});
     Window window({.offscreen = true});
     applyLook(resources::document("looks." + options.look));
     for (const std::string& scene : options.scenes) world().loadSceneNow(scene, LoadMode::Additive);
@@ -116,10 +117,8 @@ int main(int argc, char** argv) {
     app.add_option("--time", options.timedFrames, "Then draw this many frames and print what one takes");
     app.add_option("-o,--output", options.output, "The PNG file");
     CLI11_PARSE(app, argc, argv);
-    try {
+    return vexa::runProgram("vexa-preview", [&] {
         vexa::preview(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexa-preview: {}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Program.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
@@ -114,10 +115,8 @@ int main(int argc, char** argv) {
     app.add_option("--clone", options.clone, "PATH=COUNT: copies of a row template");
     app.add_option("--tap", options.tap, "Paths of objects to tap");
     CLI11_PARSE(app, argc, argv);
-    try {
+    return vexa::runProgram("vexa-screen", [&] {
         vexa::run(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

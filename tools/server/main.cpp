@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Program.h"
 #include "standin/server/StandInServer.h"
 
 namespace {
@@ -20,9 +21,9 @@ void addOptions(CLI::App& app, ServerSettings& settings) {
     app.add_option("--data-dir", settings.dataDir, "Folder of server.db");
     app.add_option("--event", settings.eventOn, "Whether the celebration event is on");
     app.option_defaults()->always_capture_default(false);
-    app.add_option("--key", settings.cipher.key, "Key of the link's cipher");
-    app.add_option("--vector", settings.cipher.iv, "Initialisation vector of the link's cipher");
-    app.add_option("--table-key", settings.tableKey, "Key of the game's tables");
+    app.add_option("--key", settings.cipher.key, "Key of the link's cipher")->envname("VEXA_KEY");
+    app.add_option("--iv", settings.cipher.iv, "Initialisation vector of the link's cipher")->envname("VEXA_IV");
+    app.add_option("--table-key", settings.tableKey, "Key of the game's tables")->envname("VEXA_TABLE_KEY");
 }
 
 void serveUntilSignalled(const ServerSettings& settings) {
@@ -42,15 +43,14 @@ void serveUntilSignalled(const ServerSettings& settings) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     ServerSettings settings{
         .port = StandInServer::usualPort, .httpPort = StandInServer::usualHttpPort, .dataDir = defaultDataFolder()};
     CLI::App app("The stand-in game server of Vexa.");
     addOptions(app, settings);
     CLI11_PARSE(app, argc, argv);
-    serveUntilSignalled(settings);
-    return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "vexa-server: {}\n", error.what());
-    return 1;
+    return runProgram("vexa-server", [&] {
+        serveUntilSignalled(settings);
+        return 0;
+    });
 }

@@ -1,10 +1,8 @@
 // Bakes each block of each file under sounds/: the block "sounds/battle.Sword" becomes sounds/battle.Sword.wav.
-#include <fmt/core.h>
-
 #include <filesystem>
-#include <fstream>
 
-#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Program.h"
 #include "engine/core/Resources.h"
 #include "synth/Sound.h"
 
@@ -12,11 +10,8 @@ namespace vexa {
 namespace {
 
 void bake(const std::string& path) {
-    const std::filesystem::path target = std::filesystem::path(resources::bakedFolder()) / (path + ".wav");
     const std::string bytes = resources::document(path).as<synth::Sound>().render().encode();
-    std::filesystem::create_directories(target.parent_path());
-    std::ofstream file(target, std::ios::binary);
-    if (!(file << bytes).flush()) throw Error("cannot write " + target.string());
+    writeFile(resources::bakedFolder() + "/" + path + ".wav", bytes);
 }
 
 void bakeAll() {
@@ -33,11 +28,10 @@ void bakeAll() {
 }  // namespace
 }  // namespace vexa
 
-int main() {
-    try {
+int main(int argc, char** argv) {
+    if (argc > 1) return vexa::printUsage("vexa-bake-sounds\nSynthesises every sound. The build runs it.", argv[1]);
+    return vexa::runProgram("vexa-bake-sounds", [] {
         vexa::bakeAll();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+        return 0;
+    });
 }

@@ -5,12 +5,12 @@
 #include "data/records/PropIds.h"
 #include "engine/ui/Button.h"
 #include "lobby/chests/BoxOpen_Gui.h"
+#include "support/Spans.h"
 #include "ui/lobby/Main_Gui.h"
 
 namespace vexa {
 
 VEXA_TOUR_LEG(lobby) {
-    constexpr std::int64_t hour = 3'600'000;
     Player& player = tour.launchOn("huawei");
     player.server().setScore(player.id(), 1280);
     player.server().setCount(player.id(), int(Currency::Coin), 28'450);

@@ -5,13 +5,12 @@
 #include "engine/ui/Button.h"
 #include "net/match/MultiplayerController.h"
 #include "setup/screens/SetUpArmy_Gui.h"
+#include "support/Spans.h"
 #include "support/TestClient.h"
 #include "ui/lobby/Main_Gui.h"
 
 namespace vexa {
 namespace {
-
-constexpr int second = 1000;
 
 Player& launchVeteran(Tour& tour) {
     Player& player = tour.launch();

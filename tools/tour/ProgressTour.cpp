@@ -1,12 +1,11 @@
 // The rankings, the sign-in, both reward tracks and the event.
 #include "Tour.h"
 #include "data/records/PropIds.h"
+#include "support/Spans.h"
 #include "support/TestClient.h"
 
 namespace vexa {
 namespace {
-
-constexpr std::int64_t day = 24 * 3'600'000;
 
 /// Twelve rivals, five of whom lead a guild.
 void addRivals(StandInServer& server) {

@@ -21,31 +21,24 @@ void arriveWithOffer(Player& player) {
     player.logIn();
 }
 
-void tapAndShoot(Tour& tour, Player& player, const char* path, const char* picture) {
-    player.tap(path);
-    player.settle();
-    player.run(0.5f);
-    tour.shoot(picture);
-}
-
 }  // namespace
 
 VEXA_TOUR_LEG(shop) {
     Player& player = tour.launchOn("huawei");
     arriveWithOffer(player);
-    tapAndShoot(tour, player, "inApp_Btn", "shop-diamonds");
-    tapAndShoot(tour, player, "CoinToogle", "shop-coins");
-    tapAndShoot(tour, player, "BoxToogle", "shop-chests");
-    tapAndShoot(tour, player, "BoxPanel/Panel 25/ImageBg", "shop-chest-preview");
+    tour.visit("inApp_Btn", "shop-diamonds");
+    tour.visit("CoinToogle", "shop-coins");
+    tour.visit("BoxToogle", "shop-chests");
+    tour.visit("BoxPanel/Panel 25/ImageBg", "shop-chest-preview");
     player.tap("LookBoxPanel/bg/Close");
     player.tap("DayToogle");
-    tapAndShoot(tour, player, "Slots/2/UnlockPanel/Button", "shop-card-price");
-    tapAndShoot(tour, player, "GoldButton", "shop-day-cards");
-    tapAndShoot(tour, player, "AD_btn", "host-video");
+    tour.visit("Slots/2/UnlockPanel/Button", "shop-card-price");
+    tour.visit("GoldButton", "shop-day-cards");
+    tour.visit("AD_btn", "host-video");
     player.tap("videoPanel/Skip");
-    tapAndShoot(tour, player, "BaseToogle", "shop-gifts");
-    tapAndShoot(tour, player, "MilestoneToogle", "shop-milestone");
-    tapAndShoot(tour, player, "CelebrationToogle", "shop-celebration");
+    tour.visit("BaseToogle", "shop-gifts");
+    tour.visit("MilestoneToogle", "shop-milestone");
+    tour.visit("CelebrationToogle", "shop-celebration");
     uiHub().inApp_Gui->MessagePanel->setActive(true);  // The stand-in answers too fast to catch it.
     player.run(0.5f);
     tour.shoot("shop-wait");
@@ -54,12 +47,12 @@ VEXA_TOUR_LEG(shop) {
 VEXA_TOUR_LEG(payment) {
     Player& player = tour.launchOn("hykb");
     player.logIn();
-    tapAndShoot(tour, player, "ConversionCode_Btn", "gift-code");
+    tour.visit("ConversionCode_Btn", "gift-code");
     player.press(Key::Escape);
     player.tap("Diamond_Btn");
     player.settle();
-    tapAndShoot(tour, player, "DiamondPanel/Panel 13", "pay-chooser");
-    tapAndShoot(tour, player, "Ali_Btn", "host-pay");
+    tour.visit("DiamondPanel/Panel 13", "pay-chooser");
+    tour.visit("Ali_Btn", "host-pay");
 }
 
 // The milestone popup, and what nothing in the game opens.
@@ -68,8 +61,8 @@ VEXA_TOUR_LEG(offers) {
     arriveWithOffer(player);
     uiHub().shop_Gui->Show();
     player.step();
-    tapAndShoot(tour, player, "Shop_Gui/Body/next_Btn", "boss-shop");
-    tapAndShoot(tour, player, "infoBoss_Btn", "boss-shop-info");
+    tour.visit("Shop_Gui/Body/next_Btn", "boss-shop");
+    tour.visit("infoBoss_Btn", "boss-shop-info");
     player.press(Key::Escape);
     uiHub().OpenToastShop();
     player.run(0.5f);

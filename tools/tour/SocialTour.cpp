@@ -2,12 +2,11 @@
 #include <deque>
 
 #include "Tour.h"
+#include "support/Spans.h"
 #include "support/TestClient.h"
 
 namespace vexa {
 namespace {
-
-constexpr std::int64_t hour = 3'600'000;
 
 /// Other players, each with a picture, a score and some of the campaign behind them.
 class Crowd {
@@ -47,20 +46,13 @@ void sayOwn(Player& player, const std::string& line) {
     player.settle();
 }
 
-void visit(Tour& tour, Player& player, const std::string& button, const std::string& picture) {
-    player.tap(button);
-    player.settle();
-    player.run(0.4f);
-    tour.shoot(picture);
-}
-
 }  // namespace
 
 VEXA_TOUR_LEG(guildSearch) {
     Player& player = tour.launch();
     Crowd crowd(player);
     player.logIn();
-    visit(tour, player, "Union_Btn", "guild-none");
+    tour.visit("Union_Btn", "guild-none");
 
     const auto found = [&](std::size_t leader, const std::string& name, const std::string& manifesto, int badge) {
         return crowd[leader].ask(pb::CreateGuildReq{name, manifesto, badge}).guildInfo.guildId;
@@ -81,7 +73,7 @@ VEXA_TOUR_LEG(guildSearch) {
     player.tap("Tabs/Create");
     player.run(0.2f);
     player.fill("NameInput", "虎贲营");
-    visit(tour, player, "BadgeItem2", "guild-create");
+    tour.visit("BadgeItem2", "guild-create");
 }
 
 VEXA_TOUR_LEG(guildHall) {
@@ -113,18 +105,18 @@ VEXA_TOUR_LEG(guildHall) {
     player.tap("TitleBar/Back");
     player.settle();
 
-    visit(tour, player, "Union_Btn", "guild-home");
-    visit(tour, player, "Home_Setting_Btn", "guild-settings");
-    visit(tour, player, "Change_Head", "guild-badges");
+    tour.visit("Union_Btn", "guild-home");
+    tour.visit("Home_Setting_Btn", "guild-settings");
+    tour.visit("Change_Head", "guild-badges");
     player.tap("Change_Icon2");
     player.tap("Change_No");
-    visit(tour, player, "Tabs/Approval", "guild-applicants");
-    visit(tour, player, "Tabs/Member", "guild-members");
+    tour.visit("Tabs/Approval", "guild-applicants");
+    tour.visit("Tabs/Member", "guild-members");
     const std::string row = "MemberPanel/List/Viewport/Content/" + std::to_string(crowd[2].id);
-    visit(tour, player, row + "/DetailsBtn", "profile-other");
+    tour.visit(row + "/DetailsBtn", "profile-other");
     player.press(Key::Escape);
     player.tap(row);
-    visit(tour, player, "Member_JobDropdown", "guild-appoint");
+    tour.visit("Member_JobDropdown", "guild-appoint");
 }
 
 VEXA_TOUR_LEG(chat) {
@@ -132,7 +124,7 @@ VEXA_TOUR_LEG(chat) {
     Crowd crowd(player);
     crowd[2].ask(pb::CreateGuildReq{"铁壁军团", "", 1});
     player.logIn();
-    visit(tour, player, "Chat_Btn", "chat-empty");
+    tour.visit("Chat_Btn", "chat-empty");
     say(player, crowd[1], 1, "有人来一局吗？");
     sayOwn(player, "来，等我换个阵型");
     say(player, crowd[2], 1, "铁壁军团招人啦！每日对战，互相切磋，新手老手都欢迎，直接搜索联盟名称申请就行。");
@@ -140,8 +132,8 @@ VEXA_TOUR_LEG(chat) {
     say(player, crowd[4], 1, "GG, that dragon was brutal");
     player.fill("Composer/sendInput", "火龙要用弓箭手对付");
     tour.shoot("chat");
-    visit(tour, player, "Content/" + std::to_string(crowd[2].id) + "/Head", "chat-player");
-    visit(tour, player, "ReportButton", "chat-report");
+    tour.visit("Content/" + std::to_string(crowd[2].id) + "/Head", "chat-player");
+    tour.visit("ReportButton", "chat-report");
     player.press(Key::Escape);
     player.tap("Chat_Btn");
     player.server().banFromChat(player.id(), Player::startTime + 30 * hour);
@@ -165,7 +157,7 @@ VEXA_TOUR_LEG(mail) {
          "创佳绩。",
          {{10001, 3000}, {10002, 120}, {40021, 5}, {40011, 12}});
     player.logIn();
-    visit(tour, player, "Email_Btn", "mail");
+    tour.visit("Email_Btn", "mail");
     player.tap("GetButton");
     player.confirm();
     tour.shoot("mail-collected");
@@ -182,10 +174,10 @@ VEXA_TOUR_LEG(profile) {
     Player& player = tour.launch();
     const Crowd crowd(player);
     player.logIn();
-    visit(tour, player, "PlayerInfo_Btn", "profile");
-    visit(tour, player, "ChangeHeadBtn", "profile-heads");
+    tour.visit("PlayerInfo_Btn", "profile");
+    tour.visit("ChangeHeadBtn", "profile-heads");
     player.tap("Head21/Picture");
-    visit(tour, player, "ChangeNameBtn", "profile-rename");
+    tour.visit("ChangeNameBtn", "profile-rename");
 }
 
 }  // namespace vexa

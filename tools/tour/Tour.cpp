@@ -21,6 +21,13 @@ void Tour::shoot(const std::string& name) {
     fmt::print("{}\n", file);
 }
 
+void Tour::visit(const Driver::Target& button, const std::string& name) {
+    player_->tap(button);
+    player_->settle();
+    player_->run(0.5f);
+    shoot(name);
+}
+
 void Tour::finish() {
     if (!player_) return;
     const std::vector<std::string> faults = engine().faults();

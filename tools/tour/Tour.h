@@ -24,6 +24,8 @@ public:
     Player& launchOn(std::string channel) { return launch({.host = {.channel = std::move(channel)}}); }
     /// Saves what is shown as NAME.png.
     void shoot(const std::string& name);
+    /// Taps, lets the game come to rest and its animations play for a moment, and saves the picture.
+    void visit(const Driver::Target& button, const std::string& name);
     /// Ends the game. Throws if one of its callbacks threw.
     void finish();
 

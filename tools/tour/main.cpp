@@ -6,6 +6,7 @@
 #include "Tour.h"
 #include "app/ScreenSize.h"
 #include "engine/core/Log.h"
+#include "engine/core/Program.h"
 
 namespace {
 
@@ -41,15 +42,12 @@ int main(int argc, char** argv) {
     app.add_option("legs", chosen, "Only these legs")->check(CLI::IsMember(known));
     CLI11_PARSE(app, argc, argv);
 
-    try {
+    return vexa::runProgram("vexa-tour", [&] {
         std::filesystem::create_directories(folder);
         vexa::log::open(folder + "/tour.log", false);
         bool allPlayed = true;
         for (const std::string& name : chosen.empty() ? known : chosen)
             allPlayed &= play(name, folder, *vexa::parseScreenSize(size));
         return allPlayed ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexa-tour: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -39,7 +39,7 @@ E parseEnum(std::string_view text) {
 /// Says where in the document a value could not be read: "[3].ArmySetUp[0].Position: ...".
 class JsonError : public Error {
 public:
-    JsonError(std::string step, const Error& cause)
+    JsonError(const std::string& step, const Error& cause)
         : Error(step + (dynamic_cast<const JsonError*>(&cause) ? "" : ": ") + cause.what()) {}
 };
 

@@ -174,7 +174,8 @@ void Animator::playOn(float seconds) {
     const unsigned entry = entries_;
     while (count > 0 && (clip.loop || eventsRaised_ < count)) {
         const AnimationEvent& event = clip.events[eventsRaised_ % count];
-        const float due = float(eventsRaised_ / count) + event.time;
+        const int rounds = eventsRaised_ / count;
+        const float due = float(rounds) + event.time;
         if (due > end) break;
         // Receivers see the pose of the event's own moment, however long the frame is.
         current_.time = due;

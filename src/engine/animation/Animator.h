@@ -26,7 +26,6 @@ public:
     void setFloat(ParameterId id, float value);
     /// Stays set until a transition uses it.
     void setTrigger(ParameterId id) { setBool(id, true); }
-    void resetTrigger(ParameterId id) { setBool(id, false); }
     bool getBool(ParameterId id) const { return getFloat(id) != 0; }
     int getInteger(ParameterId id) const { return int(getFloat(id)); }
     float getFloat(ParameterId id) const;
@@ -54,7 +53,7 @@ private:
     };
 
     void claim(GameObject& part);
-    void enter(int state, float fade);
+    void enter(int index, float fade);
     bool holds(const AnimatorController::Transition& transition) const;
     void takeTransition();
     void playOn(float seconds);

@@ -6,7 +6,7 @@
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/core/Node.h"
-#include "engine/model/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace vexa {
 

@@ -1,4 +1,4 @@
-// A sound that the build has baked. Content names it by its block: `clip = sounds/battle.Sword`.
+// A sound that the build has baked. Content names it by its block: `clip = sounds/doors.Creak`.
 // Only its length stays in memory; the samples are read when a device first needs them.
 #pragma once
 

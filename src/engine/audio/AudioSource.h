@@ -12,7 +12,7 @@ class AudioSource : public Component {
 public:
     Asset<AudioClip> clip;
     float volume = 1;
-    /// Each play is up to this fraction faster or slower, so that a volley does not sound like one shot.
+    /// Each play is up to this fraction faster or slower, so that many at once do not sound like one.
     float pitchSpread = 0;
     bool loop = false;
     bool playOnEnable = false;

@@ -17,7 +17,7 @@ namespace {
 constexpr int voiceCount = 96;
 constexpr int loopbackRate = 44100;
 
-// The limiter keeps a battle's worth of sounds at once from clipping.
+// The limiter keeps many sounds at once from clipping.
 constexpr ALCint deviceSettings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 constexpr ALCint loopbackSettings[] = {ALC_OUTPUT_LIMITER_SOFT,
                                        ALC_TRUE,

@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,6 +17,14 @@ float wrapDegrees(float radians) {
 }
 
 }  // namespace
+
+std::optional<Color> Color::parse(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* const end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? hex(bits) : hex(bits >> 8, float(bits & 255) / 255);
+}
 
 Vec3 normalized(Vec3 vector) {
     const float length = glm::length(vector);

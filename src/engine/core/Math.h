@@ -12,6 +12,8 @@
 #include <glm/ext/vector_float4.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <optional>
+#include <string_view>
 
 namespace vexa {
 
@@ -35,6 +37,10 @@ struct Color {
     static constexpr Color hex(std::uint32_t rgb, float alpha = 1) {
         return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
     }
+    /// From "#rrggbb" or "#rrggbbaa".
+    static std::optional<Color> parse(std::string_view text);
+
+    constexpr Vec3 rgb() const { return {r, g, b}; }
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(const Color& other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     bool operator==(const Color&) const = default;
@@ -49,6 +55,11 @@ struct Ray {
 
 constexpr float clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;
+}
+
+/// 0..1 as the nearest of 0..255.
+constexpr std::uint8_t toByte(float share) {
+    return std::uint8_t((int(clamp01(share) * 510) + 1) / 2);
 }
 
 /// Not clamped: `t` may lie outside 0..1.

@@ -96,14 +96,9 @@ void readNode(const Node& node, Color& value) {
         value = node.children[0].as<Color>().withAlpha(node.children[1].as<float>());
         return;
     }
-    const std::string& text = node.text;
-    const char* end = text.data() + text.size();
-    std::uint32_t bits = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        node.fail("expected a colour such as #ffcc00");
-    }
-    value = text.size() == 7 ? Color::hex(bits) : Color::hex(bits >> 8, float(bits & 255) / 255);
+    const auto color = Color::parse(node.text);
+    if (!color) node.fail("expected a colour such as #ffcc00");
+    value = *color;
 }
 
 }  // namespace vexa

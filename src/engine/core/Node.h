@@ -42,7 +42,7 @@ struct Node {
     template <class T>
     T get(std::string_view childKey, T fallback) const {
         const Node* child = find(childKey);
-        return child ? child->as<T>() : fallback;
+        return child ? child->as<T>() : std::move(fallback);
     }
 };
 

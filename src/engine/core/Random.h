@@ -25,7 +25,7 @@ private:
     std::uint64_t state_;
 };
 
-/// For whatever decides a battle. Looks and sounds must never draw from it.
+/// For whatever can change the course of the game. Looks and sounds must never draw from it.
 Random& rulesRandom();
 /// For whatever only shows or sounds.
 Random& looksRandom();

@@ -27,7 +27,7 @@ void define(std::string path, std::string bytes);
 std::string bakedFolder();
 
 /// A block of a .vx file with inheritance and parameters applied, kept for the life of the program.
-/// "ui/widgets.Button" is the block Button of ui/widgets.vx; "units/Man" is short for "units/Man.Man".
+/// "ui/widgets.Button" is the block Button of ui/widgets.vx; "props/Door" is short for "props/Door.Door".
 const Node& document(std::string_view path);
 bool hasDocument(std::string_view path);
 

@@ -122,13 +122,12 @@ void GroundPainter::paintBlock(int left, int top, Bitmap& picture) const {
             const float weight = layer->weight(point, height) * layer->color.a;
             if (weight == 0) continue;
             const float shade = patternShade(*layer, point);
-            color = mix(color, Vec4(Vec3(layer->color.r, layer->color.g, layer->color.b) * shade, layer->glow), weight);
+            color = mix(color, Vec4(layer->color.rgb() * shade, layer->glow), weight);
         }
         const Color shadow = sky_.shadowColor;
-        color =
-            mix(color, Vec4(shadow.r, shadow.g, shadow.b, 0), shadow.a * float(shadow_[texel]) / 255 * (1 - color.a));
+        color = mix(color, Vec4(shadow.rgb(), 0), shadow.a * float(shadow_[texel]) / 255 * (1 - color.a));
         for (int channel = 0; channel < 4; ++channel)
-            picture.rgba[std::size_t(texel) * 4 + channel] = std::uint8_t(clamp01(color[channel]) * 255);
+            picture.rgba[std::size_t(texel) * 4 + channel] = toByte(color[channel]);
     }
 }
 

@@ -27,14 +27,10 @@ const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
         resources::document(design).fail("core, facet and texels must be above 0");
     std::vector<PlacedProp> props;
     for (const Scenery* scenery : object().getAllInChildren<Scenery>()) {
-        const GameObject& place = scenery->object();
         const Asset<Model> model(scenery->model);
         if (!model) continue;
-        props.push_back({model.get(),
-                         {place.position(), place.rotation(), place.scale()},
-                         scenery->tint,
-                         scenery->clearance,
-                         scenery->shadow});
+        props.push_back(
+            {model.get(), scenery->object().transform(), scenery->tint, scenery->clearance, scenery->shadow});
     }
     return baked_ = std::make_shared<const BakedLandscape>(bakeLandscape(*described, std::move(props)));
 }

@@ -17,8 +17,7 @@ constexpr float facetsPerChunk = 6;
 constexpr int triesPerProp = 60;
 
 std::array<std::uint8_t, 4> opaqueBytes(Vec3 color) {
-    const Vec3 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f;
-    return {std::uint8_t(bytes.r), std::uint8_t(bytes.g), std::uint8_t(bytes.b), 255};
+    return {toByte(color.r), toByte(color.g), toByte(color.b), 255};
 }
 
 void addTriangle(Mesh& mesh, const Terrain::Facet& corners, Vec3 normal, Vec3 color) {
@@ -69,8 +68,7 @@ private:
             return center.y >= candidate.above && angleBetween(normal, axis::up) >= candidate.slope;
         });
         if (rule == design_.facets.end()) return addTriangle(chunk.ground, facet, normal, Vec3(shade / 2));
-        for (Mesh* mesh : {&chunk.near, &chunk.far})
-            addTriangle(*mesh, facet, normal, Vec3(rule->color.r, rule->color.g, rule->color.b) * shade);
+        for (Mesh* mesh : {&chunk.near, &chunk.far}) addTriangle(*mesh, facet, normal, rule->color.rgb() * shade);
     }
 
     void scatter(const Scatter& rule, Random random, std::vector<PlacedProp>& props) const {
@@ -117,7 +115,7 @@ private:
         const Mesh& mesh = prop.model->mesh(detail);
         const auto base = std::uint32_t(into.vertices.size());
         for (Vertex vertex : mesh.vertices) {
-            const Vec3 tint = vertex.team ? Vec3(prop.tint.r, prop.tint.g, prop.tint.b) : Vec3(1);
+            const Vec3 tint = vertex.team ? prop.tint.rgb() : Vec3(1);
             vertex.color = opaqueBytes(Vec3(vertex.color[0], vertex.color[1], vertex.color[2]) / 255.0f * tint);
             vertex.position = prop.place.apply(prop.model->rig().bones[vertex.bone].pivot + vertex.position);
             vertex.normal = normalized(prop.place.rotation * (vertex.normal / prop.place.scale));

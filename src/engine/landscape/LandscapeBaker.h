@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/landscape/BakedLandscape.h"
 #include "engine/landscape/LandscapeDesign.h"
-#include "engine/model/Transform.h"
 
 namespace vexa {
 

@@ -86,10 +86,6 @@ float noise(Vec3 point, std::uint32_t salt) {
     return float(hash & 0xffff) / 0x7fff - 1;
 }
 
-std::uint8_t toByte(float value) {
-    return std::uint8_t(std::lround(clamp01(value) * 255));
-}
-
 class MeshBuilder {
 public:
     MeshBuilder(const Rig& rig, Detail detail, int band) : rig_(rig), detail_(detail), band_(band) {}

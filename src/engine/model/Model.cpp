@@ -14,10 +14,6 @@ bool hasBands(const Node& node) {
 
 }  // namespace
 
-Model::Model(Mesh mesh) {
-    meshes_.fill(std::make_shared<const Mesh>(std::move(mesh)));
-}
-
 Model Model::fromNode(const Node& node) {
     if (node.kind != Node::Kind::Block) node.fail("expected { ... }");
     Model model;

@@ -18,9 +18,6 @@ class Model {
 public:
     static constexpr int bandCount = 3;
 
-    Model() = default;
-    /// A rigid model of a mesh made in code.
-    explicit Model(Mesh mesh);
     /// The node must outlive the model, as documents do.
     static Model fromNode(const Node& node);
 

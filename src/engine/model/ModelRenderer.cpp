@@ -27,10 +27,10 @@ std::span<const Transform> ModelRenderer::pose(PoseUse use) const {
 
 Transform ModelRenderer::placement() const {
     const GameObject* part = &object();
-    if (!carrier_) return {part->position(), part->rotation(), part->scale()};
+    if (!carrier_) return part->transform();
     Transform below;
     for (; part && part != &carrier_->object(); part = part->parent()) {
-        below = Transform{part->localPosition(), part->localRotation(), part->localScale()} * below;
+        below = part->localTransform() * below;
     }
     return part ? carrier_->placement() * below : below;
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/model/Model.h"
-#include "engine/model/Transform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/RunningList.h"
 
@@ -33,7 +33,7 @@ public:
     Color tint;
     int band = 0;
     bool castsShadow = true;
-    /// Of the soft shadow on the ground below the object, where there is no shadow map; 0 for none.
+    /// Of the soft shadow on the ground below the object; 0 for none.
     float shadowRadius = 0;
 
     /// Empty: the model stands at rest.

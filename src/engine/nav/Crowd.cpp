@@ -24,7 +24,7 @@ constexpr int gridSize = 64;
 constexpr float cellSize = 2.5f;
 
 int cellAt(float coordinate) {
-    const float cell = coordinate / cellSize + gridSize / 2;
+    const float cell = coordinate / cellSize + gridSize / 2.0f;
     return cell >= gridSize ? gridSize - 1 : cell > 0 ? int(cell) : 0;
 }
 
@@ -41,7 +41,7 @@ bool barges(const Crowd::Member& member, const Crowd::Member& other) {
     return other.movable && member.weight >= other.weight * bargingRatio;
 }
 
-/// Like a ship's bow, a barging member turns a push ahead into one to the side, or it would pile up a whole army.
+/// Like a ship's bow, a barging member turns a push ahead into one to the side, or it would pile up the whole crowd.
 Vec2 aside(const Crowd::Member& barger, Vec2 push) {
     const Vec2 ahead = normalized(barger.velocity);
     return rightOf(ahead) * std::copysign(std::max(dot(push, ahead), 0.0f), dot(push, rightOf(ahead)));
@@ -129,7 +129,7 @@ float Crowd::findBlockage(int index, Vec2 wanted, Vec2 goal, float& side) const 
         blockage = std::max(blockage, urgency * std::sqrt(1 - std::abs(across) / room));
         crowdingOnRight += urgency * across;
     }
-    // Holding on to the chosen side carries a walker along a whole rank instead of dithering behind two men.
+    // Holding on to the chosen side carries a walker along a whole row instead of dithering behind two others.
     if (blockage == 0) {
         side = 0;
     } else if (side == 0) {

@@ -1,4 +1,4 @@
-// The walkable ground of one flat battlefield, read from the bytes that `bakePathGraph` made, and the searches on it.
+// The walkable ground of one flat field, read from the bytes that `bakePathGraph` made, and the searches on it.
 // Points are (x, z). Game code needs only `loadPathGraph`.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/Error.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/PathGraphFormat.h"
 
 namespace vexa {
@@ -21,18 +22,10 @@ constexpr float outlineErrorInCells = 1;
 constexpr int longestEdgeInCells = 40;
 constexpr int cornersPerArea = 6;
 
-struct Place {
-    Vec3 position{0};
-    Quat rotation = noRotation;
-    Vec3 scale{1};
-
-    Vec3 toWorld(Vec3 point) const { return position + rotation * (scale * point); }
-};
-
-void readSolid(const Node& collider, const Place& place, std::vector<Shape>& solids) {
+void readSolid(const Node& collider, const Transform& place, std::vector<Shape>& solids) {
     if (!collider.key.ends_with("Collider") || collider.get("isTrigger", false) || !collider.get("enabled", true))
         return;
-    const Vec3 center = place.toWorld(collider.get("center", Vec3(0)));
+    const Vec3 center = place.apply(collider.get("center", Vec3(0)));
     const float radius = collider.get("radius", 0.5f);
     if (collider.key == "+BoxCollider") {
         solids.push_back(Shape::box(center, collider.get("size", Vec3(1)) / 2.0f, place.rotation, place.scale));
@@ -43,11 +36,10 @@ void readSolid(const Node& collider, const Place& place, std::vector<Shape>& sol
     }
 }
 
-void readObject(const Node& object, const Place& parent, std::vector<Shape>& solids) {
+void readObject(const Node& object, const Transform& parent, std::vector<Shape>& solids) {
     if (!object.get("active", true)) return;
-    const Place place{parent.toWorld(object.get("position", Vec3(0))),
-                      parent.rotation * object.get("rotation", noRotation),
-                      parent.scale * object.get("scale", Vec3(1))};
+    const Transform place = parent * Transform{object.get("position", Vec3(0)), object.get("rotation", noRotation),
+                                               object.get("scale", Vec3(1))};
     for (const Node& entry : object.children) {
         if (entry.kind != Node::Kind::Block || entry.assigned) continue;
         if (entry.key.starts_with('+')) {

@@ -3,16 +3,6 @@
 #include "engine/physics/Physics.h"
 
 namespace vexa::physics {
-namespace {
-
-int overlap(const Shape& shape, std::span<Collider*> found, LayerMask mask) {
-    const auto& touching = engineSystem<Physics>().findTouching(shape, mask);
-    const std::size_t count = std::min(found.size(), touching.size());
-    for (std::size_t i = 0; i < count; ++i) found[i] = touching[i].collider;
-    return int(count);
-}
-
-}  // namespace
 
 std::optional<RayHit> raycast(Ray ray, float maxDistance, LayerMask mask) {
     ray.direction = normalized(ray.direction);
@@ -21,11 +11,10 @@ std::optional<RayHit> raycast(Ray ray, float maxDistance, LayerMask mask) {
 }
 
 int overlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMask mask) {
-    return overlap(Shape::sphere(center, radius), found, mask);
-}
-
-int overlapBox(Vec3 center, Vec3 halfSize, std::span<Collider*> found, LayerMask mask) {
-    return overlap(Shape::box(center, halfSize), found, mask);
+    const auto& touching = engineSystem<Physics>().findTouching(Shape::sphere(center, radius), mask);
+    const std::size_t count = std::min(found.size(), touching.size());
+    for (std::size_t i = 0; i < count; ++i) found[i] = touching[i].collider;
+    return int(count);
 }
 
 bool checkBox(Vec3 center, Vec3 halfSize, LayerMask mask) {

@@ -22,9 +22,8 @@ namespace physics {
 /// The direction may have any length. Colliders that the ray starts inside are skipped.
 std::optional<RayHit> raycast(Ray ray, float maxDistance, LayerMask mask = LayerMask::all());
 
-/// These fill `found` with as many colliders as fit, and return that number.
+/// Fills `found` with as many colliders as fit, and returns that number.
 int overlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMask mask = LayerMask::all());
-int overlapBox(Vec3 center, Vec3 halfSize, std::span<Collider*> found, LayerMask mask = LayerMask::all());
 
 /// Whether any collider reaches into the unrotated box.
 bool checkBox(Vec3 center, Vec3 halfSize, LayerMask mask = LayerMask::all());

@@ -1,5 +1,5 @@
 // Poses the model on its object as a limp body: a capsule for each bone that the rig gives a size, joined within each
-// bone's swing. It meets only the ground at height 0, in a world of its own, so it can never change a battle.
+// bone's swing. It meets only the ground at height 0, in a world of its own, so it can never affect the rules.
 #pragma once
 
 #include <memory>

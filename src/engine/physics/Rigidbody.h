@@ -32,7 +32,7 @@ public:
     float mass = 1;
     float bounciness = 0.3f;
     float friction = 0.6f;
-    /// Keeps the nose along the flight, as a spear does.
+    /// Keeps the nose along the flight, as a dart does.
     bool faceVelocity = false;
 
     Vec3 velocity{0};

@@ -12,9 +12,9 @@ constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\n
 
 void attachShader(GLuint program, GLenum type, std::string_view source) {
     const GLuint shader = glCreateShader(type);
-    const std::array texts{preamble.data(), source.data()};
-    const std::array lengths{GLint(preamble.size()), GLint(source.size())};
-    glShaderSource(shader, 2, texts.data(), lengths.data());
+    const std::string whole = std::string(preamble).append(source);
+    const char* const text = whole.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

@@ -1,5 +1,5 @@
 // Plays a particle effect at its object. The game only counts its time; particles exist only while someone draws
-// them, so effects cost next to nothing without a window and can never change a battle.
+// them, so effects cost next to nothing without a window and can never affect the rules.
 #pragma once
 
 #include <memory>

@@ -40,11 +40,10 @@ Bitmap shrink(const Bitmap& large, int factor) {
             Vec4 sum(0);
             for (int i = 0; i < factor * factor; ++i) {
                 const Color sample = large.at(x * factor + i % factor, y * factor + i / factor);
-                sum += Vec4(rgb(sample), sample.a);
+                sum += Vec4(sample.rgb(), sample.a);
             }
             const Vec4 pixel(sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0), sum.a / float(factor * factor));
-            for (int channel = 0; channel < 4; ++channel)
-                small.rgba.push_back(std::uint8_t(clamp01(pixel[channel]) * 255 + 0.5f));
+            for (int channel = 0; channel < 4; ++channel) small.rgba.push_back(toByte(pixel[channel]));
         }
     }
     return small;
@@ -107,7 +106,7 @@ void Renderer::drawView(const Camera& camera, Vec2 size, bool fresh) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    const Vec4 background = Vec4(rgb(camera.background), 1) * camera.background.a;
+    const Vec4 background = Vec4(camera.background.rgb(), 1) * camera.background.a;
     if (camera.clear == CameraClear::Color) glClearBufferfv(GL_COLOR, 0, &background.x);
     if (!fresh) glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
 

@@ -16,7 +16,6 @@ public:
     double realNow() const { return realTime_; }
     float realDelta() const { return realDelta_; }
     std::uint64_t frame() const { return frame_; }
-    bool inFixedStep() const { return inFixedStep_; }
     /// How far the frame lies past the last physics step, 0..1, for drawing between steps.
     float stepFraction() const { return float((time_ - fixedTime_) / fixedDelta); }
 

@@ -37,7 +37,8 @@ Engine::Parts* currentParts = nullptr;
 
 }  // namespace
 
-Engine::Engine(Options options) : screenSize(options.screenSize), parts_(std::make_unique<Parts>(options.dataFolder)) {
+Engine::Engine(const Options& options)
+    : screenSize(options.screenSize), parts_(std::make_unique<Parts>(options.dataFolder)) {
     if (currentEngine) throw FatalError("there is an engine already");
     currentEngine = this;
     currentParts = parts_.get();
@@ -80,7 +81,6 @@ void Engine::step(float realSeconds) {
         clock.inFixedStep_ = true;
         world.fixedUpdate();
         runSystems(&System::fixedStep);
-        parts_->scheduler.fixedStep();
         clock.inFixedStep_ = false;
     }
 

@@ -46,7 +46,7 @@ public:
         Vec2 screenSize{1280, 720};
     };
 
-    explicit Engine(Options options);
+    explicit Engine(const Options& options);
     Engine() : Engine(Options{}) {}
     /// Destroys every object and saves the preferences.
     ~Engine();

@@ -113,7 +113,7 @@ void GameObject::detach() {
 void GameObject::setParent(GameObject* parent, bool keepWorldPlace) {
     if (destroyed()) return;
     if (parent && parent->isInside(*this)) throw Error(fmt::format("'{}' cannot become its own descendant", path()));
-    const Place before = inWorld();
+    const Transform before = transform();
     GameObject& target = parent ? *parent : *root().parent_;
     detach();
     attach(target);
@@ -201,11 +201,7 @@ void GameObject::markMoved() {
 
 void GameObject::placeInWorld() const {
     moved_ = false;
-    if (const GameObject* above = parent()) {
-        world_ = {above->toWorld(local_.position), above->rotation() * local_.rotation, above->scale() * local_.scale};
-    } else {
-        world_ = local_;
-    }
+    world_ = parent() ? parent()->transform() * local_ : local_;
 }
 
 void GameObject::setLocalPosition(Vec3 position) {
@@ -232,13 +228,8 @@ void GameObject::lookAt(Vec3 point) {
     if (point != position()) setRotation(lookRotation(point - position()));
 }
 
-Vec3 GameObject::toWorld(Vec3 localPoint) const {
-    const Place& place = inWorld();
-    return place.position + place.rotation * (place.scale * localPoint);
-}
-
 Vec3 GameObject::toLocal(Vec3 worldPoint) const {
-    const Place& place = inWorld();
+    const Transform& place = transform();
     return divideOrZero(glm::conjugate(place.rotation) * (worldPoint - place.position), place.scale);
 }
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Component.h"
 
 namespace vexa {
@@ -58,7 +58,7 @@ public:
     /// By a path such as "Viewport/Content"; finds inactive children too.
     GameObject* find(std::string_view path) const;
     /// The nearest descendant of that name.
-    GameObject* findDescendant(std::string_view name) const;
+    GameObject* findDescendant(std::string_view wanted) const;
     /// Like `find`, but throws if there is none. `at<Text>("Row/Name")` gives that object's component.
     template <class T = GameObject>
     T& at(std::string_view path) const {
@@ -120,19 +120,23 @@ public:
 
     // Place
 
+    const Transform& localTransform() const { return local_; }
     Vec3 localPosition() const { return local_.position; }
     Quat localRotation() const { return local_.rotation; }
     Vec3 localScale() const { return local_.scale; }
-    Vec3 localEuler() const { return toEuler(local_.rotation); }
     void setLocalPosition(Vec3 position);
     void setLocalRotation(Quat rotation);
     void setLocalScale(Vec3 scale);
     void setLocalEuler(Vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
 
-    Vec3 position() const { return inWorld().position; }
-    Quat rotation() const { return inWorld().rotation; }
+    const Transform& transform() const {
+        if (moved_) placeInWorld();
+        return world_;
+    }
+    Vec3 position() const { return transform().position; }
+    Quat rotation() const { return transform().rotation; }
     /// The product of the scales down to this object; shear is not represented.
-    Vec3 scale() const { return inWorld().scale; }
+    Vec3 scale() const { return transform().scale; }
     Vec3 euler() const { return toEuler(rotation()); }
     Vec3 forward() const { return rotation() * axis::forward; }
     Vec3 right() const { return rotation() * axis::right; }
@@ -142,7 +146,7 @@ public:
     void setEuler(Vec3 degrees) { setRotation(fromEuler(degrees)); }
     void lookAt(Vec3 point);
 
-    Vec3 toWorld(Vec3 localPoint) const;
+    Vec3 toWorld(Vec3 localPoint) const { return transform().apply(localPoint); }
     Vec3 toLocal(Vec3 worldPoint) const;
 
 private:
@@ -150,18 +154,8 @@ private:
     friend class World;
     friend class SceneBuilder;
 
-    struct Place {
-        Vec3 position{0};
-        Quat rotation = noRotation;
-        Vec3 scale{1};
-    };
-
     GameObject() = default;
 
-    const Place& inWorld() const {
-        if (moved_) placeInWorld();
-        return world_;
-    }
     void placeInWorld() const;
     void markMoved();
     void attach(GameObject& parent);
@@ -170,7 +164,7 @@ private:
     void propagateActive(std::vector<Component*>& affected);
     void retireTree();
     GameObject& childAt(std::string_view path) const;
-    Component& addComponent(const std::type_info& type);
+    Component& addComponent(const std::type_info& id);
     Component& attachComponent(const ComponentType& type);
     [[noreturn]] void throwMissing(const std::type_info& type) const;
 
@@ -187,8 +181,8 @@ private:
     std::vector<GameObject*> children_;  // Owned.
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Component*> moveWatchers_;
-    Place local_;
-    mutable Place world_;
+    Transform local_;
+    mutable Transform world_;
     mutable bool moved_ = true;
     bool activeSelf_ = true;
     bool active_ = false;

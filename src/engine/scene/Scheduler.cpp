@@ -61,19 +61,12 @@ void Scheduler::call(std::size_t index) {
     guarded(task.action);
 }
 
-void Scheduler::fixedStep() {
-    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
-        if (entries_[i].owner && entries_[i].task->waitsFor == Wait::Kind::FixedStep) resume(i);
-    }
-}
-
 void Scheduler::update() {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.owner; });
     const Clock& clock = gameClock();
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Task& task = *entries_[i].task;
-        if (!entries_[i].owner || task.waitsFor == Wait::Kind::FixedStep || task.waitingSince == clock.frame())
-            continue;
+        if (!entries_[i].owner || task.waitingSince == clock.frame()) continue;
         const float elapsed = task.waitsFor == Wait::Kind::Seconds ? clock.delta() : clock.realDelta();
         task.remaining -= elapsed;
         if (elapsed <= 0 || task.remaining > timeTolerance) continue;

@@ -22,7 +22,6 @@ public:
     void cancel(const Component& owner, Kind kind, Name name = {});
     bool has(const Component& owner, Kind kind, std::string_view name) const;
 
-    void fixedStep();
     void update();
 
 private:

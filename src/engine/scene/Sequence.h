@@ -15,7 +15,7 @@
 namespace vexa {
 
 struct Wait {
-    enum class Kind { Seconds, RealSeconds, FixedStep };
+    enum class Kind { Seconds, RealSeconds };
     Kind kind = Kind::Seconds;
     float duration = 0;
 };
@@ -30,9 +30,6 @@ constexpr Wait realSeconds(float duration) {
 /// Also goes on while the time scale is 0.
 constexpr Wait nextFrame() {
     return realSeconds(0);
-}
-constexpr Wait nextFixedStep() {
-    return {Wait::Kind::FixedStep};
 }
 
 class [[nodiscard]] Sequence {

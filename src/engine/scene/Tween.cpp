@@ -47,24 +47,18 @@ struct Tween::State {
 
 namespace {
 
-/// What the shakes running on one object add to its place, so that they can overlap and still end where they began.
+/// What the shakes running on one object add to its rotation, so that they can overlap and still end where they began.
 struct Shaking {
     Ref<GameObject> object;
-    Vec3 turn{0}, shift{0};
+    Vec3 turn{0};
     Quat restRotation = noRotation, shownRotation = noRotation;
-    Vec3 restPosition{0}, shownPosition{0};
 
-    // The rest place is only worked out anew if someone else has moved the object, since that rounds.
+    // The rest is only worked out anew if someone else has turned the object, since that rounds.
     void addTurn(Vec3 degrees) {
         if (object->localRotation() != shownRotation)
             restRotation = object->localRotation() * glm::conjugate(fromEuler(turn));
         turn += degrees;
         object->setLocalRotation(shownRotation = restRotation * fromEuler(turn));
-    }
-    void addShift(Vec3 distance) {
-        if (object->localPosition() != shownPosition) restPosition = object->localPosition() - shift;
-        shift += distance;
-        object->setLocalPosition(shownPosition = restPosition + shift);
     }
 };
 
@@ -96,21 +90,6 @@ public:
 private:
     std::vector<std::weak_ptr<Shaking>> shakings_;
 };
-
-Tween shake(GameObject& object, float duration, Vec3 strength, int shakesPerSecond, void (Shaking::*add)(Vec3)) {
-    const int count = std::max(2, int(duration * float(shakesPerSecond)));
-    std::vector<Vec3> offsets(count + 1, Vec3(0));
-    for (int i = 1; i < count; ++i) {
-        offsets[i] = normalized(looksRandom().insideSphere()) * strength * (1 - float(i - 1) / float(count));
-    }
-    const auto moveTo = [add, shaking = engineSystem<Tweens>().shakingOf(object), added = std::make_shared<Vec3>(0)](
-                            Vec3 offset) { ((*shaking).*add)(offset - std::exchange(*added, offset)); };
-    const auto apply = [=](float t) {
-        const int index = std::min(int(t * float(count)), count - 1);
-        moveTo(mix(offsets[index], offsets[index + 1], t * float(count) - float(index)));
-    };
-    return tween(object, duration, apply).ease(Ease::Linear).onKill([=] { moveTo(Vec3(0)); });
-}
 
 std::vector<Vec3> sampleCatmullRom(const std::vector<Vec3>& points) {
     constexpr int samplesPerSegment = 16;
@@ -224,11 +203,6 @@ Tween tweenMove(GameObject& object, Vec3 to, float duration) {
         object, to, duration, [&] { return object.position(); }, [&](Vec3 at) { object.setPosition(at); });
 }
 
-Tween tweenLocalMove(GameObject& object, Vec3 to, float duration) {
-    return tweenValue(
-        object, to, duration, [&] { return object.localPosition(); }, [&](Vec3 at) { object.setLocalPosition(at); });
-}
-
 Tween tweenScale(GameObject& object, Vec3 to, float duration) {
     return tweenValue(
         object, to, duration, [&] { return object.localScale(); }, [&](Vec3 size) { object.setLocalScale(size); });
@@ -238,13 +212,6 @@ Tween tweenRotate(GameObject& object, Quat to, float duration) {
     return tween(object, duration, [&object, to, from = std::optional<Quat>()](float t) mutable {
         if (!from) from = object.rotation();
         object.setRotation(vexa::slerp(*from, to, t));
-    });
-}
-
-Tween tweenLocalRotate(GameObject& object, Quat to, float duration) {
-    return tween(object, duration, [&object, to, from = std::optional<Quat>()](float t) mutable {
-        if (!from) from = object.localRotation();
-        object.setLocalRotation(vexa::slerp(*from, to, t));
     });
 }
 
@@ -266,11 +233,18 @@ Tween tweenPath(GameObject& object, std::vector<Vec3> waypoints, float duration,
 }
 
 Tween shakeRotation(GameObject& object, float duration, Vec3 degrees, int shakesPerSecond) {
-    return shake(object, duration, degrees, shakesPerSecond, &Shaking::addTurn);
-}
-
-Tween shakePosition(GameObject& object, float duration, Vec3 distance, int shakesPerSecond) {
-    return shake(object, duration, distance, shakesPerSecond, &Shaking::addShift);
+    const int count = std::max(2, int(duration * float(shakesPerSecond)));
+    std::vector<Vec3> offsets(count + 1, Vec3(0));
+    for (int i = 1; i < count; ++i) {
+        offsets[i] = normalized(looksRandom().insideSphere()) * degrees * (1 - float(i - 1) / float(count));
+    }
+    const auto moveTo = [shaking = engineSystem<Tweens>().shakingOf(object), added = std::make_shared<Vec3>(0)](
+                            Vec3 offset) { shaking->addTurn(offset - std::exchange(*added, offset)); };
+    const auto apply = [=](float t) {
+        const int index = std::min(int(t * float(count)), count - 1);
+        moveTo(mix(offsets[index], offsets[index + 1], t * float(count) - float(index)));
+    };
+    return tween(object, duration, apply).ease(Ease::Linear).onKill([=] { moveTo(Vec3(0)); });
 }
 
 }  // namespace vexa

@@ -84,14 +84,11 @@ Tween tweenField(Entity& target, T& field, std::type_identity_t<T> to, float dur
 }
 
 Tween tweenMove(GameObject& object, Vec3 to, float duration);
-Tween tweenLocalMove(GameObject& object, Vec3 to, float duration);
 Tween tweenScale(GameObject& object, Vec3 to, float duration);
 Tween tweenRotate(GameObject& object, Quat to, float duration);
-Tween tweenLocalRotate(GameObject& object, Quat to, float duration);
 /// From the object's position through the waypoints at an even speed, facing along the path if asked.
 Tween tweenPath(GameObject& object, std::vector<Vec3> waypoints, float duration, PathShape shape, bool faceAhead);
 /// Shakes fade out and take back what they added, also when they overlap or are killed.
 Tween shakeRotation(GameObject& object, float duration, Vec3 degrees, int shakesPerSecond = 10);
-Tween shakePosition(GameObject& object, float duration, Vec3 distance, int shakesPerSecond = 10);
 
 }  // namespace vexa

@@ -75,10 +75,6 @@ const std::string& World::sceneName() const {
     return scenes_.front()->name;
 }
 
-bool World::isLoaded(std::string_view name) const {
-    return std::ranges::any_of(scenes_, [&](const Holder& scene) { return scene->name == name; });
-}
-
 GameObject& World::loadTemplate(std::string_view path) {
     const auto [entry, added] = templates_.emplace(path, nullptr);
     if (added) {

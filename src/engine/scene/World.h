@@ -34,7 +34,6 @@ public:
     void loadSceneNow(std::string_view name, LoadMode mode = LoadMode::Single, const Action& prepare = {});
     /// The scene last loaded in single mode.
     const std::string& sceneName() const;
-    bool isLoaded(std::string_view name) const;
     /// Raised for every scene with its name, when its objects exist and before any creation step.
     Event<std::string_view> sceneBuilt;
 

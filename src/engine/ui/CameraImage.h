@@ -1,4 +1,4 @@
-// Shows what a camera sees, such as a model on a card. It keeps the camera's picture at its own size in pixels, and
+// Shows what a camera sees, such as a model in a menu. It keeps the camera's picture at its own size in pixels, and
 // switches the camera off while it is not shown.
 #pragma once
 

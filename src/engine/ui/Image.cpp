@@ -52,16 +52,6 @@ void paintSliced(Painter& painter, const Sprite& sprite, const Area& area, const
     }
 }
 
-void paintTiled(Painter& painter, const Sprite& sprite, const Area& area, const Area& visible, Color color) {
-    const AtlasRegion& region = painter.region(sprite, 1);
-    const Vec2 tile = sprite.size();
-    for (float y = area.max.y; y > area.min.y; y -= tile.y) {
-        for (float x = area.min.x; x < area.max.x; x += tile.x) {
-            paintPart(painter, region, {{x, y - tile.y}, {x + tile.x, y}}, whole, visible, color);
-        }
-    }
-}
-
 /// In eighths of a turn, so that each triangle ends on one side of the rectangle.
 void paintRadial(Painter& painter, const AtlasRegion& region, const Area& area, float turns, Color color) {
     const auto onEdge = [&](float share) {
@@ -78,11 +68,7 @@ void paintRadial(Painter& painter, const AtlasRegion& region, const Area& area, 
 
 }  // namespace
 
-VEXA_COMPONENT(Image, sprite, keepAspect, tiled, grey, fill, fillAmount);
-
-void Image::setNativeSize() {
-    if (sprite) rect().resize(sprite.size());
-}
+VEXA_COMPONENT(Image, sprite, keepAspect, grey, fill, fillAmount);
 
 bool Image::opaque() const {
     return color.a >= 1 && fillAmount >= 1 && !keepAspect && sprite.opaque();
@@ -95,7 +81,6 @@ void Image::paint(Painter& painter, const Area& area) const {
     const Area box = keepAspect ? withAspect(area, sprite.size()) : area;
     const Area visible = uncovered(box, fill, amount);
     const bool radial = amount < 1 && (fill == ImageFill::clockwise || fill == ImageFill::anticlockwise);
-    if (tiled) return paintTiled(painter, sprite, box, visible, color);
     if (!radial && sprite.slices().total() != Vec2(0)) return paintSliced(painter, sprite, box, visible, color);
 
     const Vec2 enlargement = box.size() / sprite.size();

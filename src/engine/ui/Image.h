@@ -15,14 +15,11 @@ class Image final : public Graphic {
 public:
     Sprite sprite;
     bool keepAspect = false;
-    bool tiled = false;
     bool grey = false;
     ImageFill fill = ImageFill::left;
     float fillAmount = 1;
 
     void setSprite(std::string_view path) { sprite = Sprite(path); }
-    /// Resizes the rectangle to the sprite.
-    void setNativeSize();
 
     void paint(Painter& painter, const Area& area) const override;
     bool opaque() const override;

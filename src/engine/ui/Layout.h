@@ -57,7 +57,7 @@ private:
         int columns, rows;
     };
     Shape shape(int count, float width) const;
-    Vec2 extent(Shape shape) const;
+    Vec2 extent(Shape grid) const;
 };
 
 }  // namespace vexa

@@ -18,7 +18,6 @@ public:
     Vec2 normalizedPosition();
     void setNormalizedPosition(Vec2 position);
     void scrollToTop() { setNormalizedPosition({0, 1}); }
-    void scrollToBottom() { setNormalizedPosition({0, 0}); }
     /// Scrolls as little as brings a descendant into view, or else puts it in the middle.
     void reveal(GameObject& descendant, bool centered = false);
 

@@ -6,7 +6,7 @@
 namespace vexa {
 
 VEXA_COMPONENT(Toggle, on, group, graphic, offGraphic);
-VEXA_COMPONENT(ToggleGroup, allowSwitchOff);
+VEXA_COMPONENT(ToggleGroup);
 
 ToggleGroup* Toggle::usedGroup() const {
     if (group) return group;
@@ -48,8 +48,7 @@ void Toggle::showState() {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (!usable()) return;
-    const ToggleGroup* members = usedGroup();
-    if (on && members && !members->allowSwitchOff) return onValueChanged(true);
+    if (on && usedGroup()) return onValueChanged(true);
     setOn(!on);
 }
 

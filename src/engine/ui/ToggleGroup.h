@@ -1,4 +1,5 @@
 // Keeps at most one of its toggles on, active or not; the old one is told before the new one. None need be on.
+// Pressing the toggle that is on leaves it on, and it notifies again.
 #pragma once
 
 #include "engine/ui/Toggle.h"
@@ -7,13 +8,7 @@ namespace vexa {
 
 class ToggleGroup final : public Component {
 public:
-    /// Whether pressing the toggle that is on turns it off. Otherwise it stays on and notifies again.
-    bool allowSwitchOff = false;
-
     Toggle* activeToggle() const { return current_ && current_->isOn() ? current_.get() : nullptr; }
-    void setAllTogglesOff() {
-        if (current_) current_->setOn(false);
-    }
 
 private:
     friend class Toggle;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "lobby/chat/ChatChannel.h"
+#include "net/protocol/ChatChannel.h"
 
 namespace vexa {
 

@@ -62,7 +62,7 @@ void DesktopHost::onDestroy() {
     Host::bound = nullptr;
 }
 
-void DesktopHost::bindPanel(GameObject& panel, Action confirmed, Action cancelled) {
+void DesktopHost::bindPanel(GameObject& panel, const Action& confirmed, const Action& cancelled) {
     for (const auto& [name, answer] : {std::pair("Confirm", confirmed), std::pair("Cancel", cancelled)}) {
         buttonOf(panel, name).onClick.add([this, &panel, answer] {
             panel.setActive(false);

@@ -48,7 +48,7 @@ public:
     void Video() override;
 
 private:
-    void bindPanel(GameObject& panel, Action confirmed, Action cancelled);
+    void bindPanel(GameObject& panel, const Action& confirmed, const Action& cancelled);
     void confirmLogin();
     void sendLogin();
     Sequence callBack(Action callback);

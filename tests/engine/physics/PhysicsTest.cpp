@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, OverlapsFillTheBufferNearestFirstThenInOrder) {
     ASSERT_EQ(physics::overlapSphere({0, 0, 0}, 5, found), 2);
     EXPECT_THAT(found, ElementsAre(&find<Collider>("Left"), &find<Collider>("Right")));
     find("Left").renewOrder();
-    ASSERT_EQ(physics::overlapBox({0, 0, 0}, Vec3(5), found), 2);
+    ASSERT_EQ(physics::overlapSphere({0, 0, 0}, 5, found), 2);
     EXPECT_THAT(found, ElementsAre(&find<Collider>("Right"), &find<Collider>("Left")));
 
     EXPECT_FALSE(physics::checkBox({0, 0, 0}, Vec3(1.4f)));

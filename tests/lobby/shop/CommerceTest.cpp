@@ -16,6 +16,7 @@
 #include "net/protocol/Codec.h"
 #include "net/protocol/Envelopes.h"
 #include "setup/Level_Manager.h"
+#include "support/Spans.h"
 #include "ui/host/ADManger.h"
 #include "ui/host/AndroidTools.h"
 
@@ -86,7 +87,7 @@ private:
 using Commerce = ShopTest;
 
 TEST(TimeLeft, DropsWholeDaysAndStopsAtZero) {
-    constexpr std::int64_t second = 1000, minute = 60 * second, hour = 60 * minute, now = Player::startTime;
+    constexpr std::int64_t now = Player::startTime;
     EXPECT_EQ(TimeLeft::between(now, now + 26 * hour + 3 * minute + 4 * second + 999), (TimeLeft{2, 3, 4}));
     EXPECT_EQ(TimeLeft::between(now, now - hour - second), TimeLeft{});
     EXPECT_EQ(TimeLeft::between(now, std::numeric_limits<std::int64_t>::min()), TimeLeft{});
@@ -243,7 +244,7 @@ TEST_F(Commerce, TheEditorCannotPayAndSaysSo) {
     arriveWith({.editor = true});
     tap("inApp_Btn");
     tap("DiamondPanel/Panel 11");
-    dismiss("编辑器中无法支付");
+    confirm("编辑器中无法支付");
     expectSettled(startCoins, startDiamonds);
 }
 
@@ -254,14 +255,14 @@ TEST_F(Commerce, AFailedPayResultIsNoPurchase) {
     tap("Panel 33/Get_Btn");
     receive(pb::PayResultBDC{.resultCode = 9999, .Msg = "余额不足"});
     player->settle();
-    dismiss("余额不足");
+    confirm("余额不足");
     EXPECT_EQ(tapThroughChests(), 0);
     expectSettled(startCoins, startDiamonds);
 
     tap("DiamondToggle");
     tap("DiamondPanel/Panel 11");
     receive(pb::PayResultBDC{.resultCode = 0});
-    dismiss("物品购买成功");
+    confirm("物品购买成功");
 }
 
 TEST_F(Commerce, DropsAChestReplyThatNobodyAskedFor) {
@@ -281,7 +282,7 @@ TEST_F(Commerce, ARefusedChestDoesNotHoldUpTheOthers) {
     overstated.Goods = {{eliteChest, 2}, {diamond, 3}};
     catalogue().Purchase(overstated, Currency::Diamond);
     player->settle();
-    dismiss("你没有这个宝箱");
+    confirm("你没有这个宝箱");
     EXPECT_EQ(tapThroughChests(), 1);
     expectSettled(startCoins + 600, startDiamonds - 60);
 }

@@ -1,8 +1,6 @@
 // The fixture of the shop's tests: a logged-in player of some means, standing in the shop.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "data/records/PropIds.h"
 #include "engine/ui/Text.h"
 #include "lobby/chests/BoxOpen_Gui.h"
@@ -29,18 +27,6 @@ protected:
     void enterShop(const std::string& channel = "test") {
         arrive(channel);
         tap("inApp_Btn");
-    }
-
-    /// Taps, and waits for whatever the server and the host make of it.
-    void tap(const Driver::Target& target) {
-        player->tap(target);
-        player->settle();
-    }
-
-    void dismiss(const std::string& message) {
-        EXPECT_TRUE(player->shown(uiHub().message_Gui));
-        EXPECT_EQ(uiHub().message_Gui->Message_Txt->text, message);
-        player->confirm();
     }
 
     /// Taps through the opened chests and counts them.

@@ -1,7 +1,7 @@
 // The fixture of journeys: the real game, played by a Player. It fails the test if any callback threw.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -19,6 +19,18 @@ protected:
         return player_.emplace(std::move(settings));
     }
     Player& launchOn(std::string channel) { return launch({.host = {.channel = std::move(channel)}}); }
+
+    /// Taps, and waits for whatever the server and the host make of it.
+    void tap(const Driver::Target& target) {
+        player_->tap(target);
+        player_->settle();
+    }
+
+    /// Expects the dialog to say this, and answers OK or Yes.
+    void confirm(std::string_view text) {
+        EXPECT_THAT(player_->texts("Message_Gui"), testing::Contains(text));
+        player_->confirm();
+    }
 
     void quit() {
         if (!player_) return;

@@ -1,10 +1,9 @@
 // The fixture of journeys in which a player claims rewards from the server.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "data/records/PropIds.h"
 #include "data/store/LocalStore_Saves.h"
+#include "support/Spans.h"
 #include "support/game/GameTest.h"
 #include "ui/dialog/Message_Gui.h"
 
@@ -12,8 +11,6 @@ namespace vexa {
 
 class ProgressTest : public GameTest {
 protected:
-    static constexpr std::int64_t day = 24 * 3'600'000;
-
     /// Launches the game, so that the server can be prepared before `enter`.
     StandInServer& prepare(std::string channel = "test") {
         player = &launchOn(std::move(channel));
@@ -23,15 +20,6 @@ protected:
     void enter(const char* button) {
         player->logIn();
         tap(button);
-    }
-    void tap(const Driver::Target& target) {
-        player->tap(target);
-        player->settle();
-    }
-    /// Confirms the dialog, which must read so.
-    void confirm(const std::string& text) {
-        EXPECT_THAT(player->texts(uiHub().message_Gui), testing::Contains(text));
-        player->confirm();
     }
     /// On the server and on the device alike.
     void expectBalance(int coins, int diamonds) {

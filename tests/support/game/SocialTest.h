@@ -1,13 +1,10 @@
 // The fixture of the guild, chat, mail and profile journeys: the player in the game, and Bob on a bare link.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <ctime>
-
 #include "net/NetManager.h"
+#include "support/Spans.h"
 #include "support/TestClient.h"
+#include "support/TimeZone.h"
 #include "support/game/GameTest.h"
 #include "support/game/RequestLog.h"
 
@@ -15,27 +12,10 @@ namespace vexa {
 
 class SocialTest : public GameTest {
 protected:
-    static constexpr std::int64_t hour = 3'600'000;
-
-    SocialTest() {
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
     ~SocialTest() override { quit(); }
 
     /// Until all that the server has sent so far is handled.
     void catchUp() { player.advanceServerClock(0); }
-
-    void tap(const Driver::Target& target) {
-        player.tap(target);
-        player.settle();
-    }
-
-    /// Expects the dialog to say this, and answers OK or Yes.
-    void confirm(std::string_view text) {
-        EXPECT_THAT(player.texts("Message_Gui"), testing::Contains(text));
-        player.confirm();
-    }
 
     /// Hands the game a message that the stand-in would never send.
     template <class Message>
@@ -50,6 +30,7 @@ protected:
         return rows;
     }
 
+    const TimeZone zone{TimeZone::china};
     RequestLog requests;
     Player& player = launch();
     TestClient bob{player.server().port(), "Bob"};

@@ -11,7 +11,7 @@ namespace {
 
 using Triangle = std::array<std::uint32_t, 3>;
 
-/// Of the whole surface. Long parts are kept however thin, or a spear would cast no shadow.
+/// Of the whole surface. Long parts are kept however thin, or a pole would cast no shadow.
 constexpr float leastShadowArea = 0.035f;
 constexpr float longPart = 1;
 

@@ -156,8 +156,8 @@ ModelPass::Batch& ModelPass::batchFor(const Visible& model) {
 void ModelPass::addInstance(const Visible& model, const View& view) {
     ++batchFor(model).instances;
     const ModelRenderer& renderer = *model.renderer;
-    instanceData_.emplace_back(rgb(renderer.teamColor), renderer.castsShadow ? floorBelow(renderer, view) : noShadow);
-    instanceData_.emplace_back(rgb(renderer.tint), renderer.tint.a);
+    instanceData_.emplace_back(renderer.teamColor.rgb(), renderer.castsShadow ? floorBelow(renderer, view) : noShadow);
+    instanceData_.emplace_back(renderer.tint.rgb(), renderer.tint.a);
     for (const Transform& bone : renderer.pose()) {
         const Transform place = model.placement * bone;
         const glm::mat3 turn = glm::mat3_cast(place.rotation);
@@ -198,7 +198,7 @@ void ModelPass::drawCastShadows(const View& view) {
     if (castStrength_ <= 0 || view.onStage) return;
     flattened_.use(view);
     const Color color = view.air.sky().shadowColor;
-    const Vec4 shadow = Vec4(rgb(color), 1) * color.a * castStrength_;
+    const Vec4 shadow = Vec4(color.rgb(), 1) * color.a * castStrength_;
     glUniform4fv(flattened_.uniform("shadow"), 1, &shadow.x);
     // The stencil lets each pixel darken once, however many triangles fall on it.
     glEnable(GL_STENCIL_TEST);

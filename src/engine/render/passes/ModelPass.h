@@ -25,7 +25,7 @@ public:
     /// Culls, poses and uploads; the draws that follow show this.
     void prepare(const View& view);
     void drawOpaque(const View& view);
-    /// Units only ever stand on level ground, so a shadow is the model flattened along the sun's rays: sharper and far
+    /// Models only ever stand on level ground, so a shadow is the model flattened along the sun's rays: sharper and far
     /// cheaper than a shadow map.
     void drawCastShadows(const View& view);
     void addSoftShadows(const View& view, QuadBatch& quads) const;

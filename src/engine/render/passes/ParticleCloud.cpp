@@ -43,11 +43,6 @@ ParticleCloud::ParticleCloud(const ParticleSystem& system)
       random_(system.order() * 7919 + std::uint64_t(system.plays_)),
       lastPosition_(system.object().position()) {}
 
-Transform ParticleCloud::place() const {
-    const GameObject& object = system_.object();
-    return {object.position(), object.rotation(), object.scale()};
-}
-
 int ParticleCloud::size() const {
     std::size_t count = 0;
     for (const auto& particles : particles_) count += particles.size();
@@ -87,7 +82,7 @@ void ParticleCloud::emit(const Emitter& emitter, std::vector<Particle>& particle
 
 ParticleCloud::Particle ParticleCloud::spawn(const Emitter& emitter, float birth, float ringShare) {
     const auto pick = [&](Spread spread) { return mix(spread.min, spread.max, random_.value()); };
-    Particle particle{place()};
+    Particle particle{system_.object().transform()};
     const float sinceLastDraw = clamp01((birth - emittedTo_) / (system_.time_ - emittedTo_));
     particle.source.position = mix(lastPosition_, particle.source.position, sinceLastDraw);
 
@@ -115,7 +110,7 @@ void ParticleCloud::addTo(QuadBatch& quads, const View& view) const {
 void ParticleCloud::addParticles(const Emitter& emitter, const std::vector<Particle>& particles, QuadBatch& quads,
                                  const View& view) const {
     const QuadBatch::Picture picture = quads.picture(emitter.picture);
-    const Transform current = place();
+    const Transform& current = system_.object().transform();
     for (const Particle& particle : particles) {
         const Transform& source = emitter.follow ? current : particle.source;
         const float elapsed = std::max(0.0f, system_.time_ - particle.birth), age = std::fmod(elapsed, particle.life);

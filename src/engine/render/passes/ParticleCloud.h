@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/model/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace vexa {
@@ -31,7 +31,6 @@ private:
         float birth, life, size, angle, spin;
     };
 
-    Transform place() const;
     void emit(const Emitter& emitter, std::vector<Particle>& particles);
     Particle spawn(const Emitter& emitter, float birth, float ringShare);
     void addParticles(const Emitter& emitter, const std::vector<Particle>& particles, QuadBatch& quads,

@@ -86,7 +86,6 @@ void QuadBatch::add(Picture picture, Vec3 center, Vec3 right, Vec3 up, Color col
 }
 
 void QuadBatch::add(Picture picture, const std::array<Corner, 4>& corners, float glow) {
-    const auto toByte = [](float value) { return std::uint8_t(clamp01(value) * 255); };
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const auto [r, g, b, a] = corners[i].color;
         const Vec2 uv(i % 2 == 0 ? picture.topLeft.x : picture.bottomRight.x,

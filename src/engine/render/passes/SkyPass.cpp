@@ -37,7 +37,7 @@ SkyPass::SkyPass() : program_(vertexSource) {
 
 void SkyPass::draw(const View& view) {
     program_.use(view);
-    const std::array gradient{rgb(view.air.sky().horizon), rgb(view.air.sky().zenith)};
+    const std::array gradient{view.air.sky().horizon.rgb(), view.air.sky().zenith.rgb()};
     glUniform3fv(program_.uniform("gradient"), gradient.size(), &gradient[0].x);
     buffers_.draw(dome_, MeshBuffers::Faces::All);
 }

@@ -56,11 +56,11 @@ void WorldProgram::use(const View& view) {
                            Vec4(view.forward, (view.farClip + view.nearClip) / range),
                            Vec4(view.eye, -2 * view.farClip * view.nearClip / range),
                            Vec4(air.sky().towardsSun(), 0),
-                           Vec4(rgb(air.sky().sunColor), 0),
-                           Vec4(rgb(air.skyColor), 0),
-                           Vec4(rgb(air.equatorColor), 0),
-                           Vec4(rgb(air.groundColor), 0),
-                           Vec4(rgb(air.fogColor), air.fogDensity)};
+                           Vec4(air.sky().sunColor.rgb(), 0),
+                           Vec4(air.skyColor.rgb(), 0),
+                           Vec4(air.equatorColor.rgb(), 0),
+                           Vec4(air.groundColor.rgb(), 0),
+                           Vec4(air.fogColor.rgb(), air.fogDensity)};
     glUniform4fv(uniform("frame"), frame.size(), &frame[0].x);
 }
 

@@ -23,8 +23,4 @@ private:
     gl::Program program_;
 };
 
-inline Vec3 rgb(Color color) {
-    return {color.r, color.g, color.b};
-}
-
 }  // namespace vexa

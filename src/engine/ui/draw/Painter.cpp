@@ -110,7 +110,7 @@ void Painter::emit(unsigned texture, std::span<const Corner> corners) {
     }
     const auto vertex = [&](const Corner& corner) {
         const float alpha = clamp01(corner.color.a) * shown_.alpha;
-        const auto channel = [&](float value) { return std::uint8_t(clamp01(value) * alpha * 255 + 0.5f); };
+        const auto channel = [&](float value) { return toByte(clamp01(value) * alpha); };
         const float light = shown_.brightness;
         return Vertex{corner.position,
                       corner.uv,

@@ -35,9 +35,9 @@ public:
     float density() const { return density_; }
     /// The sprite as sharp as it needs to be when shown at that many times its own size.
     const AtlasRegion& region(const Sprite& sprite, float enlargement);
-    /// `source` and `corners` are in fractions of the picture.
+    /// `source` and `fractions` count from 0 to 1 across the picture.
     void quad(const AtlasRegion& region, const Area& area, const Area& source, Color color);
-    void triangle(const AtlasRegion& region, const Area& area, std::array<Vec2, 3> corners, Color color);
+    void triangle(const AtlasRegion& region, const Area& area, std::array<Vec2, 3> fractions, Color color);
     GlyphStyle glyphStyle(float fontSize, float outline, bool bold) const;
     void glyph(char32_t code, GlyphStyle style, Vec2 baseline, float along, Color upper, Color lower);
 

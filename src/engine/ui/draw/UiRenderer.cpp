@@ -76,10 +76,8 @@ void UiRenderer::prepare() {
 }
 
 void UiRenderer::submit() {
-    const auto& vertices = painter_.vertices();
     glBindVertexArray(layout_.id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(vertices[0])), vertices.data(), GL_STREAM_DRAW);
+    gl::upload(GL_ARRAY_BUFFER, vertices_, painter_.vertices(), GL_STREAM_DRAW);
     for (gl::Program* program : {&colored_, &grey_, &plain_}) {
         program->use();
         glUniform2f(program->uniform("screen"), engine().screenSize.x, engine().screenSize.y);

@@ -1,7 +1,6 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "engine/ui/text/Font.h"
@@ -27,12 +26,7 @@ std::optional<Color> parseColor(std::string_view value) {
         {"red", 0xff5a4d},    {"green", 0x6fdc5a}, {"blue", 0x5aa9ff},  {"yellow", 0xffe14d}, {"orange", 0xffa23a},
         {"purple", 0xc77dff}, {"white", 0xffffff}, {"black", 0x000000}, {"grey", 0x9aa3b0}};
     if (const auto found = named.find(value); found != named.end()) return Color::hex(found->second);
-    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    std::uint32_t bits = 0;
-    if (std::from_chars(value.data() + 1, value.data() + value.size(), bits, 16).ptr != value.data() + value.size()) {
-        return std::nullopt;
-    }
-    return value.size() == 7 ? Color::hex(bits) : Color::hex(bits >> 8, float(bits & 255) / 255);
+    return Color::parse(value);
 }
 
 /// Applies the colour tag that `rest` starts with and gives its length, or 0 if there is none.

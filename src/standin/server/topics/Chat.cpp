@@ -1,4 +1,5 @@
 // World and guild chat, and reports about players. Lines are relayed, never stored.
+#include "net/protocol/ChatChannel.h"
 #include "net/protocol/MailMessages.h"
 #include "standin/server/core/Text.h"
 #include "standin/server/topics/Topics.h"
@@ -6,8 +7,6 @@
 namespace vexa::server {
 namespace {
 
-constexpr int worldChannel = 1;
-constexpr int guildChannel = 2;
 constexpr int matchReport = 10;
 constexpr int longestLine = 200;
 

@@ -1,5 +1,6 @@
 // Guilds: founding, finding, joining, rights and leaving. Officers act only on members of a lower right.
 #include "net/protocol/GuildMessages.h"
+#include "net/protocol/GuildRight.h"
 #include "net/protocol/PlayerMessages.h"
 #include "standin/server/core/Text.h"
 #include "standin/server/topics/Topics.h"
@@ -9,10 +10,7 @@ namespace {
 
 using GuildId = std::int64_t;
 
-constexpr int expelled = 0;
-constexpr int ordinary = 1;
-constexpr int deputy = 3;
-constexpr int leader = 4;
+using namespace guild_right;
 
 constexpr int capacity = 30;
 constexpr int badgeCount = 4;

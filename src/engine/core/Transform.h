@@ -1,4 +1,4 @@
-// A position, rotation and scale as a plain value: the place of a bone or of a drawn model.
+// A position, rotation and scale as a plain value: the place of an object, a bone or a drawn model.
 #pragma once
 
 #include "engine/core/Math.h"
