@@ -9,6 +9,7 @@
 #include "setup/screens/SetUpArmy_Gui.h"
 #include "support/OddMessages.h"
 #include "support/Picks.h"
+#include "support/Spans.h"
 #include "support/game/Campaign.h"
 #include "support/game/monkey/Rival.h"
 
@@ -19,7 +20,6 @@ constexpr const char* channels[] = {"test",     "test", "yyb", "hykb", "taptap",
                                     "bilibili", "oppo", "uc",  "vivo", "qihu360"};
 constexpr Vec2 sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 constexpr int actionsBetweenChecks = 125;
-constexpr std::int64_t hour = 3'600'000;
 
 }  // namespace
 
