@@ -227,7 +227,7 @@ TEST_F(Commerce, ATestOrderIsPaidLikeAnyOther) {
     net().createTestOrderReq(catalogue().DiamondInfos.at(0), "test", "wechat");
     player->settle();
     tap("payPanel/Frame/Body/Confirm");
-    dismiss("物品购买成功");
+    confirm("物品购买成功");
     expectSettled(startCoins, startDiamonds + 120);
 }
 
