@@ -1,11 +1,11 @@
 // The --size option of the programs.
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Numbers.h"
 
 namespace vexa {
 
@@ -13,9 +13,8 @@ namespace vexa {
 inline std::optional<Vec2> parseScreenSize(std::string_view text) {
     constexpr int least = 200, most = 8192;
     const auto side = [](std::string_view digits) {
-        int pixels = 0;
-        const char* const end = digits.data() + digits.size();
-        return std::from_chars(digits.data(), end, pixels).ptr == end && pixels >= least && pixels <= most ? pixels : 0;
+        const int pixels = parseNumber<int>(digits).value_or(0);
+        return pixels >= least && pixels <= most ? pixels : 0;
     };
     const std::size_t cross = text.find('x');
     if (cross == text.npos) return std::nullopt;

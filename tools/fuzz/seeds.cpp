@@ -5,6 +5,7 @@
 
 #include "data/records/TableCipher.h"
 #include "engine/core/Files.h"
+#include "engine/core/Program.h"
 #include "engine/core/Resources.h"
 #include "net/protocol/Codec.h"
 #include "net/protocol/Envelopes.h"
@@ -49,17 +50,11 @@ void writeTables(const std::string& corpus) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '-') {
-        fmt::print("Usage: vexa-fuzz-seeds FOLDER\n");
-        return 1;
-    }
-    try {
+    if (argc != 2 || argv[1][0] == '-') return printUsage("vexa-fuzz-seeds FOLDER", argc > 1 ? argv[1] : "");
+    return runProgram("vexa-fuzz-seeds", [&] {
         using enum Oddness;
         for (const Oddness style : {Absent, Empty, Least, Mixed}) writeMessages(argv[1], style);
         writeTables(argv[1]);
         return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexa-fuzz-seeds: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Program.h"
 #include "support/game/monkey/MonkeyRound.h"
 
 namespace {
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Print every action and the game's log");
     CLI11_PARSE(app, argc, argv);
 
-    try {
+    return vexa::runProgram("vexa-monkey", [&] {
         if (!options.out.empty()) std::filesystem::create_directories(options.out);
         vexa::log::open("", options.verbose);
         Tally tally;
@@ -78,8 +79,5 @@ int main(int argc, char** argv) {
             playRound(options, seed++, std::min(left, MonkeyRound::usualLength), tally);
         report(options, tally);
         return tally.failures == 0 ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vexa-monkey: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -201,8 +201,7 @@ void GameOver_Gui::ReflashReward(const std::vector<pb::Prop>& props) {
     for (std::size_t k = 0; k < props.size(); ++k) {
         const pb::Prop& prop = props[k];
         const GameObject& row = addGift(rowTemplate, "RewardItem", k);
-        row.at<Image>("Around").setSprite(qualityFrame(prop.qualityLevel));
-        row.at<Image>("ReWard").setSprite(propIcon(prop.Id));
+        showProp(row.at<Image>("ReWard"), row.at<Image>("Around"), prop);
         row.at<Text>("Mark/Num").text = fmt::format("{} {}", GameName::GetPropName(prop.Id), *prop.Num);
     }
     placeButtons();

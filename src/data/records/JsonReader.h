@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,19 +12,9 @@
 #include "data/records/JsonValue.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 
 namespace vexa {
-
-/// The finite number that the whole text spells, blanks around it aside.
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 /// From a member's name or its decimal value. Throws for anything else.
 template <NamedEnum E>

@@ -2,24 +2,20 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
 
 namespace vexa {
 namespace {
 
 template <class Number>
 Number numberOf(const Node& node, std::string_view expected) {
-    Number value{};
-    const char* end = node.text.data() + node.text.size();
-    const auto [stop, error] = std::from_chars(node.text.data(), end, value);
-    if (!node.isScalar() || error != std::errc() || stop != end || !std::isfinite(double(value))) {
+    const auto value = parseNumber<Number>(node.text);
+    if (!node.isScalar() || !value) {
         node.fail(node.isScalar() ? fmt::format("expected {}, not '{}'", expected, node.text)
                                   : fmt::format("expected {}", expected));
     }
-    return value;
+    return *value;
 }
 
 template <class Vector>

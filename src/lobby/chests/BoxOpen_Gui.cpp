@@ -101,8 +101,7 @@ void BoxOpen_Gui::addCard(const pb::Prop& prop, int index) {
     GameObject& card = addRow(*Gift, fmt::format("Gift{}", index));
     GiftList.emplace_back(&card);
     card.at<Image>("GiftGround").setSprite(prop.Id > lastPlainPropId ? "ExpText/7" : "ExpText/8");
-    card.at<Image>("GiftAround").setSprite(qualityFrame(prop.qualityLevel));
-    card.at<Image>("GiftGround/Image").setSprite(propIcon(prop.Id));
+    showProp(card.at<Image>("GiftGround/Image"), card.at<Image>("GiftAround"), prop);
     card.at<Text>("GiftInfo").text = fmt::format("{}X{}", GameName::GetPropName(prop.Id), *prop.Num);
 }
 

@@ -21,8 +21,7 @@ void showGood(Image& icon, Text& count, const pb::MallInfo& offer, std::size_t i
     frame.setActive(index < offer.Goods.size());
     if (!frame.activeSelf()) return;
     const pb::Prop& good = offer.Goods[index];
-    frame.require<Image>().setSprite(qualityFrame(good.qualityLevel));
-    icon.setSprite(propIcon(good.Id));
+    showProp(icon, frame.require<Image>(), good);
     count.text = fmt::format("x{}", *good.Num);
 }
 

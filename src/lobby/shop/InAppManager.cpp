@@ -1,9 +1,9 @@
 #include "lobby/shop/InAppManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "lobby/chests/BoxManager.h"
@@ -108,11 +108,7 @@ void InAppManager::BuySuccess(std::string_view productId) {
     constexpr std::string_view gemPack = "gempack_";
     if (!productId.starts_with(gemPack)) return;
     productId.remove_prefix(gemPack.size());
-    const std::string_view digits = productId.substr(0, productId.find('_'));
-    const char* const end = digits.data() + digits.size();
-    int amount = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, amount);
-    if (error == std::errc() && stop == end) UnlockGems(amount);
+    if (const auto amount = parseNumber<int>(productId.substr(0, productId.find('_')))) UnlockGems(*amount);
 }
 
 void InAppManager::UnlockGems(int amount) {

@@ -144,8 +144,7 @@ void InApp_Gui::showTimeLeft(GameObject& row, std::int64_t end) {
 void InApp_Gui::showPricePanel(const pb::MallInfo& info) {
     PricePanel->setActive(true);
     GameObject& frame = PricePanel->at("bg");
-    frame.at<Image>("purpleCard/Image").setSprite(propIcon(info.Goods[0].Id));
-    frame.at<Image>("purpleCard/ImageUp").setSprite(qualityFrame(info.Goods[0].qualityLevel));
+    showProp(frame.at<Image>("purpleCard/Image"), frame.at<Image>("purpleCard/ImageUp"), info.Goods[0]);
     frame.at<Text>("purpleCard/ImageNum/name").text = info.Name;
     frame.at<Text>("purpleCard/Count_Txt").text = fmt::format("X{}", *info.Goods[0].Num);
     frame.at<Text>("DiammodShow/num").text = std::to_string(info.Costs[0].Num);

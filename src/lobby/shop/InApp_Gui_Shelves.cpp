@@ -38,8 +38,7 @@ void bindPurchase(Button& button, const pb::MallInfo& item, Currency cost) {
 }
 
 void showGood(GameObject& frame, const pb::Prop& good, std::string_view countPrefix) {
-    frame.require<Image>().setSprite(qualityFrame(good.qualityLevel));
-    frame.at<Image>("Image").setSprite(propIcon(good.Id));
+    showProp(frame.at<Image>("Image"), frame.require<Image>(), good);
     frame.at<Text>("Num_Txt").text = fmt::format("{}{}", countPrefix, *good.Num);
 }
 
@@ -180,8 +179,7 @@ void InApp_Gui::fillDayCard(GameObject& face, const pb::MallInfo& card) {
     const pb::Prop& good = card.Goods[0];
     const int count = good.Num;
     face.at<Text>("Name_Txt").text = card.Name;
-    face.at<Image>("Image").setSprite(propIcon(good.Id));
-    face.at<Image>("ImageUp").setSprite(qualityFrame(good.qualityLevel));
+    showProp(face.at<Image>("Image"), face.at<Image>("ImageUp"), good);
     face.at<Text>("Count_Txt").text = count > 1 ? std::to_string(count) : "";
     face.at("buy").setActive(count < 1);
     bindClick(face.at<Button>("Button"), [this, card] { showPricePanel(card); });

@@ -20,8 +20,7 @@ constexpr int notTaken = 0;
 constexpr int taken = 1;
 
 void showReward(const GameObject& item, const pb::Prop& reward) {
-    item.at<Image>("Frame").setSprite(qualityFrame(reward.qualityLevel));
-    item.at<Image>("Icon").setSprite(propIcon(reward.Id));
+    showProp(item.at<Image>("Icon"), item.at<Image>("Frame"), reward);
     item.at<Text>("num_Text").text = std::to_string(*reward.Num);
     item.at<Text>("Name").text = GameName::GetPropName(reward.Id);
 }

@@ -36,8 +36,7 @@ bool isNextToEarn(const MedalManager::Track& track, int level) {
 
 void showReward(const GameObject& half, const pb::Prop& reward) {
     half.at("item_Image").setActive(true);
-    half.at<Image>("item_Image").setSprite(propIcon(reward.Id));
-    half.at<Image>("Frame").setSprite(qualityFrame(reward.qualityLevel));
+    showProp(half.at<Image>("item_Image"), half.at<Image>("Frame"), reward);
     half.at<Text>("Count").text = std::to_string(*reward.Num);
     half.at<Text>("Name").text = GameName::GetPropName(reward.Id);
 }

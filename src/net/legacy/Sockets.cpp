@@ -41,13 +41,13 @@ public:
         std::error_code error;
         const tcp::endpoint target(asio::ip::make_address_v4(ip, error), port);
         if (error) return error;
-        const Outcome outcome = await([=, this](auto done) { socket_.async_connect(target, done); });
+        const Outcome outcome = await([=, this](const auto& done) { socket_.async_connect(target, done); });
         connected_ = outcome == std::error_code();
         return outcome;
     }
 
     Outcome write(std::string bytes) {
-        return await([this, data = std::make_shared<std::string>(std::move(bytes))](auto done) {
+        return await([this, data = std::make_shared<std::string>(std::move(bytes))](const auto& done) {
             asio::async_write(socket_, asio::buffer(*data),
                               [data, done](std::error_code error, std::size_t) { done(error); });
         });
@@ -64,7 +64,7 @@ public:
         return port;
     }
 
-    void read(std::size_t chunkSize, Reader reader, Ended ended) {
+    void read(std::size_t chunkSize, const Reader& reader, const Ended& ended) {
         asio::post(io_, [=, this] {
             chunk_.resize(chunkSize);
             reader_ = reader;
@@ -75,7 +75,7 @@ public:
 
 private:
     template <class Operation>
-    Outcome await(Operation operation) {
+    Outcome await(const Operation& operation) {
         const auto result = std::make_shared<std::promise<std::error_code>>();
         std::future<std::error_code> future = result->get_future();
         asio::post(io_, [=] { operation([result](std::error_code error) { result->set_value(error); }); });

@@ -39,7 +39,7 @@ struct Link::Connection {
     }
 
     template <class Iterator>
-    void connect(Iterator address, Iterator end) {
+    void connect(const Iterator& address, const Iterator& end) {
         socket.async_connect(*address, [=, this](std::error_code error) {
             if (state != State::Connecting) return;
             if (!error) return comeUp();

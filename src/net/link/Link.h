@@ -36,8 +36,8 @@ public:
     bool send(std::string_view payload);
     /// The oldest payload that has arrived.
     std::optional<std::string> take();
-    /// Blocks until a payload is queued or the link is down, at most for that long. True if one is queued.
-    bool waitForMessage(int milliseconds);
+    /// Blocks until a payload is queued or the link is down, for at most `limit` milliseconds. True if one is queued.
+    bool waitForMessage(int limit);
     bool connecting() const;
     LinkTraffic traffic() const;
 

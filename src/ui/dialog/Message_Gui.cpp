@@ -101,8 +101,7 @@ void Message_Gui::OpenRewardMessage(const std::vector<pb::Prop>& props, Action o
 void Message_Gui::addReward(GameObject& row, const pb::Prop& prop) {
     row.setActive(true);
     const auto& item = addRow(row.child(0), std::to_string(prop.Id)).require<MessageRewardItem>();
-    item.RewardImg->setSprite(propIcon(prop.Id));
-    item.AroundImg->setSprite(qualityFrame(prop.qualityLevel));
+    showProp(*item.RewardImg, *item.AroundImg, prop);
     item.RewardText->text = GameName::GetPropName(prop.Id);
     if (const int count = prop.Num; count != 0) item.RewardText->text += " " + std::to_string(count);
 }

@@ -12,6 +12,7 @@
 #include "lobby/guild/Union_Gui.h"
 #include "lobby/mail/Email_Gui.h"
 #include "lobby/profile/PlayerInfo_Gui.h"
+#include "lobby/profile/PlayerTexts.h"
 #include "lobby/ranking/Rank_Gui.h"
 #include "lobby/shop/ConversionCode_Gui.h"
 #include "lobby/shop/InApp_Gui.h"
@@ -139,8 +140,7 @@ void Main_Gui::RefeshUI() {
 void Main_Gui::RefeshUI(const pb::PlayerInfo& info) {
     Text_Nick->text = info.nickName;
     Head_Image->setSprite(propIcon(info.headId));
-    rank_txt->num = std::to_string(info.battleScore);
-    rank_txt->SetNumber();
+    showScore(*rank_txt, info.battleScore);
     SeasonTime->text = fmt::format("赛季剩余时间:{}天", uiHub().medalManager->getRemainDay());
 }
 

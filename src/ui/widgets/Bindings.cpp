@@ -3,6 +3,8 @@
 #include "battle/sound/Audio_Manager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "net/protocol/Prop.h"
 
 namespace vexa {
 
@@ -39,6 +41,11 @@ std::string propIcon(int propId) {
 
 std::string qualityFrame(int frame) {
     return "ShopIcon/Bg" + std::to_string(frame);
+}
+
+void showProp(Image& icon, Image& frame, const pb::Prop& prop) {
+    icon.setSprite(propIcon(prop.Id));
+    frame.setSprite(qualityFrame(prop.qualityLevel));
 }
 
 }  // namespace vexa

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "net/protocol/Forward.h"
 
 namespace vexa {
 
 class Audio_Manager;
 class Button;
+class Image;
 
 /// The scene's sound service.
 Audio_Manager& interfaceSounds();
@@ -39,5 +41,7 @@ void clearRows(std::vector<Ref<Row>>& rows) {
 std::string propIcon(int propId);
 /// "ShopIcon/Bg" and the number: the server sends a quality + 1.
 std::string qualityFrame(int frame);
+/// Both pictures of a prop from the server.
+void showProp(Image& icon, Image& frame, const pb::Prop& prop);
 
 }  // namespace vexa

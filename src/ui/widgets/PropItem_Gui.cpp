@@ -12,8 +12,7 @@ namespace vexa {
 VEXA_COMPONENT(PropItem_Gui, NameNum_txt, Lv_Img, PropImg);
 
 void PropItem_Gui::show(const pb::Prop& prop) const {
-    PropImg->setSprite(propIcon(prop.Id));
-    Lv_Img->setSprite(qualityFrame(prop.qualityLevel));
+    showProp(*PropImg, *Lv_Img, prop);
     NameNum_txt->text = GameName::GetPropName(prop.Id) + " " + std::to_string(*prop.Num);
 }
 
