@@ -37,8 +37,8 @@ bool ArmyInspector::UpgradeStats() const {
     return level >= int(StatsValuesLvL.size());
 }
 
-std::string ArmyInspector::ReturnTroopInfo() const {
-    return fmt::format("{} 等级 {}", name, LoadStatsLvL());
+std::string ArmyInspector::troopInfoAt(int level) const {
+    return fmt::format("{} 等级 {}", name, level);
 }
 
 std::string statText(float value) {

@@ -32,7 +32,8 @@ public:
     /// Raises the stored level and saves. True if that reaches the last row.
     bool UpgradeStats() const;
     /// The name and the card's level, for the troop info panel.
-    std::string ReturnTroopInfo() const;
+    std::string ReturnTroopInfo() const { return troopInfoAt(LoadStatsLvL()); }
+    std::string troopInfoAt(int level) const;
 };
 
 /// A fighting value as the screens show it: to two decimals at most, halves to the even neighbour.

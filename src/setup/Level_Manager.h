@@ -155,10 +155,13 @@ public:
     void InitValues();
     void SetValuesArmyInspector(const ArmyInspector& kind);
     void SetTroopValues(const ArmyInspector& kind);
+    /// The card level at which the player places that kind; 0 while it is locked. The tutorial lends every card.
+    int placementLevel(const ArmyInspector& kind) const;
     /// Shows the chosen kind on the troop info panel again, at its card's present level.
     void refreshTroopValues();
     void SetPlaceAction(PlaceAction value) { action = value; }
     PlaceAction ReturnPlaceAction() const { return action; }
+    void switchPlaceAction() { action = action == PlaceAction::Place ? PlaceAction::Remove : PlaceAction::Place; }
 
     /// One frame of a touch at a screen position. True when it placed a unit.
     bool AddRemoveArmy(Vec2 touchPos, bool isFirst);
@@ -183,6 +186,8 @@ public:
     void setMidQuad(bool shown);
     /// Both areas and the wall.
     void closePlacementAreas();
+    /// Before a battle: hides the placement areas, the wall and every level badge.
+    void leaveSetUp();
     int CountActiveArmyPlayer() const { return int(PlayerBotValues.size()); }
     int CountActiveArmyEnemy() const { return int(EnemyBotValues.size()); }
     /// Adds to the level's gold and to the online gold alike.
@@ -313,7 +318,6 @@ private:
     void clearHalf(bool blue);
     bool mayRemove(bool blue) const;
     static RemoveValues removeFrom(std::vector<BotInfo*>& units, std::string_view name);
-    void advanceGuide();
     void refreshBudgetTexts();
 
     void loadEnvironments();

@@ -21,11 +21,6 @@ constexpr int tutorialCardLevel = 2;
 constexpr float threeStarShare = 0.6f;
 constexpr float twoStarShare = 0.3f;
 
-// The set-up guide waits at two steps for the player to fill the field: with soldiers, then with camels.
-constexpr int guideSoldierStep = 2;
-constexpr int guideCamelStep = 4;
-constexpr int placesLeftAfterCamels = 6;
-
 std::optional<RayHit> touched(Vec2 touchPos, LayerMask mask) {
     const Camera* camera = Camera::main();
     return camera ? physics::raycast(camera->screenPointToRay(touchPos), touchReach, mask) : std::nullopt;
@@ -41,7 +36,7 @@ int valueOf(const std::vector<BotInfo*>& units) {
 
 void Level_Manager::InitValues() {
     if (Armys.empty()) return;
-    Armys.front().SaveStatsLvL(1);
+    if (gameMode != GameMode::Tutorial) Armys.front().SaveStatsLvL(1);
     SetValuesArmyInspector(Armys.front());
 }
 
@@ -52,7 +47,11 @@ void Level_Manager::SetValuesArmyInspector(const ArmyInspector& kind) {
 }
 
 void Level_Manager::SetTroopValues(const ArmyInspector& kind) {
-    if (infoPanel_Manager) infoPanel_Manager->show(kind);
+    if (infoPanel_Manager) infoPanel_Manager->show(kind, placementLevel(kind));
+}
+
+int Level_Manager::placementLevel(const ArmyInspector& kind) const {
+    return gameMode == GameMode::Tutorial ? tutorialCardLevel : kind.LoadStatsLvL();
 }
 
 void Level_Manager::refreshTroopValues() {
@@ -92,7 +91,7 @@ bool Level_Manager::placeArmyAt(float x, float z) {
     // The guide must hear of the attempt even where the spot is taken.
     const bool affordable = CanAddArmy(x);
     if (!unit || !affordable) return false;
-    const int level = gameMode == GameMode::Tutorial ? tutorialCardLevel : unit->armyInspector->LoadStatsLvL();
+    const int level = placementLevel(*unit->armyInspector);
     if (level == 0) return false;
 
     if (gameMode != GameMode::Custom) {
@@ -118,7 +117,7 @@ BotInfo* Level_Manager::CanPlaceArmy(Army army, float x, float z) {
 bool Level_Manager::CanAddArmy(float x) {
     switch (gameMode) {
         case GameMode::Levels:
-            advanceGuide();
+            if (ui_Manager) ui_Manager->GameGuidePanel->placementTried(availableArmy - CountActiveArmyPlayer());
             return availableGold >= priceValue && availableArmy > CountActiveArmyPlayer();
         case GameMode::Custom: return customArmyNumber > int(half(isBlueHalf(x)).size());
         case GameMode::Multiplayer:
@@ -127,15 +126,6 @@ bool Level_Manager::CanAddArmy(float x) {
         case GameMode::None: break;
     }
     return availableGold >= priceValue && availableArmy > 0;
-}
-
-void Level_Manager::advanceGuide() {
-    GameGuideManager* guide = ui_Manager ? ui_Manager->GameGuidePanel.get() : nullptr;
-    if (!guide || !guide->isGuideShow) return;
-    const int placesLeft = availableArmy - CountActiveArmyPlayer();
-    const bool soldiersPlaced = guide->num == guideSoldierStep && placesLeft == 0;
-    const bool camelsPlaced = guide->num == guideCamelStep && placesLeft == placesLeftAfterCamels;
-    if (soldiersPlaced || camelsPlaced) guide->RightImgBtn();
 }
 
 bool Level_Manager::mayRemove(bool blue) const {
@@ -224,6 +214,13 @@ void Level_Manager::closePlacementAreas() {
     SetPlayerQuad(false);
     SetEnemyQuad(false);
     setMidQuad(false);
+}
+
+void Level_Manager::leaveSetUp() {
+    closePlacementAreas();
+    ClosePlayerSpritesLvL();
+    CloseEnemySpritesLvL();
+    CloseLevelSpritesLvL();
 }
 
 void Level_Manager::SetAvailableGold(int change) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/LevelDesign.h"
 #include "engine/scene/Component.h"
 
 namespace vexa {
@@ -11,6 +12,8 @@ namespace vexa {
 class AstarManager : public Component {
 public:
     void onCreate() override;
+    /// Makes that battlefield's graph the one that units walk on.
+    void loadGraph(LevelDesign battlefield) const;
 
     /// The serialized graphs, in the order of `LevelDesign` from Forest to Arena.
     std::vector<std::string> ADates;

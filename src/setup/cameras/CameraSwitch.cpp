@@ -10,7 +10,6 @@
 namespace vexa {
 namespace {
 
-constexpr Vec3 battlePosition{0, 15, -50};
 constexpr Vec3 battleAngles{30, 0, 0};
 constexpr float flightSpeed = 30;
 

@@ -17,6 +17,9 @@ public:
     Ref<Game_Gui> game_Gui;
     Ref<SetUpArmy_Gui> setUpArmy_Gui;
 
+    /// Where the free camera flies when a battle starts.
+    Vec3 battlePosition{0, 15, -50};
+
     CustomCameraType currentCamera = CustomCameraType::Best;
     /// The one before, leaving out the unit camera.
     CustomCameraType lastCamera = CustomCameraType::Best;

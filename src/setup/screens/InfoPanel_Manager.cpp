@@ -13,9 +13,9 @@ namespace vexa {
 VEXA_COMPONENT(InfoPanel_Manager, troopInfo_Txt, troopHealth_Txt, troopDamage_Txt, troopAttackSpeed_Txt,
                troopMovementSpeed_Txt, troopHitDistance_Txt, troopPenetration_Txt);
 
-void InfoPanel_Manager::show(const ArmyInspector& kind) {
-    const StatsFinal stats = kind.ReturnFinalStats(std::max(kind.LoadStatsLvL(), 1));
-    troopInfo_Txt->text = kind.ReturnTroopInfo();
+void InfoPanel_Manager::show(const ArmyInspector& kind, int level) {
+    const StatsFinal stats = kind.ReturnFinalStats(std::max(level, 1));
+    troopInfo_Txt->text = kind.troopInfoAt(level);
     troopHealth_Txt->text = statText(stats.healthFinal);
     troopDamage_Txt->text = statText(stats.damageFinal);
     troopAttackSpeed_Txt->text = statText(stats.attackSpeedFinal);

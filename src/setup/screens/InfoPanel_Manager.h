@@ -13,8 +13,8 @@ public:
     Ref<Text> troopInfo_Txt, troopHealth_Txt, troopDamage_Txt, troopAttackSpeed_Txt, troopMovementSpeed_Txt;
     Ref<Text> troopHitDistance_Txt, troopPenetration_Txt;
 
-    /// At the card's stored level; a locked card shows the values of level 1.
-    void show(const ArmyInspector& kind);
+    /// A locked card, of level 0, shows the values of level 1.
+    void show(const ArmyInspector& kind, int level);
 };
 
 }  // namespace vexa

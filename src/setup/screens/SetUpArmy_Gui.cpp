@@ -117,15 +117,27 @@ void SetUpArmy_Gui::showPlaceAction(PlaceAction action) {
     placeRemove_Img->sprite = action == PlaceAction::Place ? placeArmy : removeArmy;
 }
 
-void SetUpArmy_Gui::showUnitCards(const std::vector<ArmyInspector>& kinds) {
-    for (const ArmyInspector& kind : kinds) {
+void SetUpArmy_Gui::showUnitCards(const Level_Manager& levels) {
+    for (const ArmyInspector& kind : levels.Armys) {
         if (!kind.army_Toggle) continue;
         const GameObject& card = kind.army_Toggle->object();
-        const bool owned = kind.LoadStatsLvL() > 0;
+        const bool owned = levels.placementLevel(kind) > 0;
         card.at<Image>("Army_Img").setSprite(kind.SP);
         card.at<Text>("Price_Bg/Price_Txt").text = std::to_string(kind.price);
         card.at("Lock_Panel").setActive(!owned);
         kind.army_Toggle->setEnabled(owned);
+    }
+}
+
+void SetUpArmy_Gui::bindUnitCards(Level_Manager& levels, const std::function<void(Army)>& chosen) {
+    for (const ArmyInspector& kind : levels.Armys) {
+        if (!kind.army_Toggle) continue;
+        kind.army_Toggle->onValueChanged.add([&levels, &kind, chosen](bool on) {
+            if (!on) return;
+            if (chosen) chosen(kind.army);
+            levels.SetValuesArmyInspector(kind);
+            interfaceSounds().MenuClick();
+        });
     }
 }
 

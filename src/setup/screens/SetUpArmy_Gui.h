@@ -1,6 +1,7 @@
 // The controls of the army set-up screen. The hub, or the tutorial, binds and drives them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/records/GameMode.h"
@@ -9,11 +10,12 @@
 
 namespace vexa {
 
-class ArmyInspector;
 class Button;
 class Image;
+class Level_Manager;
 class Text;
 class Toggle;
+enum class Army;
 enum class PlaceAction;
 
 class SetUpArmy_Gui : public CanvasHolder {
@@ -64,7 +66,9 @@ public:
     void showControlsOf(GameMode mode);
     void showPlaceAction(PlaceAction action);
     /// Each card's picture, price and lock.
-    void showUnitCards(const std::vector<ArmyInspector>& kinds);
+    void showUnitCards(const Level_Manager& levels);
+    /// A card chooses the kind to place, after telling `chosen`, which may be empty.
+    void bindUnitCards(Level_Manager& levels, const std::function<void(Army)>& chosen = {});
 
     struct Page {
         Toggle& tab;

@@ -146,7 +146,7 @@ void Ui_Manager::SetAspectRatioSize(Rect& tempRect) {
 void Ui_Manager::CheckProfileOrBalance() {
     if (!level_Manager->IsProfile && !level_Manager->IsBalance) return;
     level_Manager->SetMenuGOs(false);
-    loadPathGraph(LevelDesign::Forest);
+    astarManager->loadGraph(LevelDesign::Forest);
     level_Manager->IsProfile ? level_Manager->ProfileArmy() : level_Manager->SpawnBalance();
     level_Manager->SetLevelDesign(LevelDesign::Forest);
     login_Gui->PopClose();

@@ -226,7 +226,6 @@ private:
     void CloseToastShop();
 
     void CanvasInitialize();
-    void bindUnitCards();
     void SetUpArmyPanel();
     void OpenSetUpArmyPanel();
     void CloseSetUpArmyPanel();
@@ -241,7 +240,6 @@ private:
     void refuse(std::string reason);
 
     void bindBattleButtons();
-    void loadPathGraph(LevelDesign design);
     Sequence StartGame_CR();
     void StartGameMode();
     /// Leaves the pause, with the weapons still silent.

@@ -5,7 +5,6 @@
 #include "battle/sound/Audio_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
-#include "engine/nav/PathGraph.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -50,18 +49,10 @@ void Ui_Manager::CloseSurrenderPanel() {
     game_Gui->surrenderPanel->setActive(false);
 }
 
-void Ui_Manager::loadPathGraph(LevelDesign design) {
-    vexa::loadPathGraph(astarManager->ADates.at(std::size_t(design) - 1));
-}
-
 void Ui_Manager::StartGame() {
-    Level_Manager& levels = *level_Manager;
-    loadPathGraph(levels.lastDesign);
+    astarManager->loadGraph(level_Manager->lastDesign);
     ChangeCamera(CustomCameraType::Best);
-    levels.closePlacementAreas();
-    levels.ClosePlayerSpritesLvL();
-    levels.CloseEnemySpritesLvL();
-    levels.CloseLevelSpritesLvL();
+    level_Manager->leaveSetUp();
     restart("StartGame_CR", StartGame_CR());
 }
 

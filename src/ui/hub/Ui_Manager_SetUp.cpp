@@ -52,20 +52,8 @@ void Ui_Manager::CanvasInitialize() {
     });
     screen.bindTabs();
     screen.bindAutoAction(*level_Manager->AutoAction_Toggle);
-    bindUnitCards();
+    screen.bindUnitCards(*level_Manager, [this](Army kind) { GameGuidePanel->unitChosen(kind); });
     bindBattleButtons();
-}
-
-void Ui_Manager::bindUnitCards() {
-    for (const ArmyInspector& kind : level_Manager->Armys) {
-        if (!kind.army_Toggle) continue;
-        kind.army_Toggle->onValueChanged.add([this, &kind](bool on) {
-            if (!on) return;
-            GameGuidePanel->unitChosen(kind.army);
-            level_Manager->SetValuesArmyInspector(kind);
-            audio_Manager->MenuClick();
-        });
-    }
 }
 
 void Ui_Manager::OpenSetUpArmy() {
@@ -112,7 +100,7 @@ void Ui_Manager::OpenSetUpArmyPanel() {
     if (audio_Manager->CanPlayBackgroundMusic(BackgroundMusic::PREPARE)) {
         audio_Manager->SwitchBackgroundMusic(BackgroundMusic::PREPARE);
     }
-    setUpArmy_Gui->showUnitCards(level_Manager->Armys);
+    setUpArmy_Gui->showUnitCards(*level_Manager);
     level_Manager->refreshTroopValues();
     setUpArmy_Gui->SetCanvas(true);
 }
@@ -204,8 +192,7 @@ void Ui_Manager::ResetRedArmyGoldCustom() {
 }
 
 void Ui_Manager::PlaceRemoveArmy() {
-    const bool placing = level_Manager->ReturnPlaceAction() == PlaceAction::Place;
-    level_Manager->SetPlaceAction(placing ? PlaceAction::Remove : PlaceAction::Place);
+    level_Manager->switchPlaceAction();
     SetPlaceRemoveImg(level_Manager->ReturnPlaceAction());
 }
 

@@ -3,6 +3,7 @@
 #include "battle/controller/GameController.h"
 #include "battle/result/GameOver_Gui.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -104,7 +105,8 @@ void Player::chooseUnit(Army kind) {
 }
 
 void Player::tapGround(float x, float z) {
-    until([] { return !uiHub().setUpArmy_Gui->preventTapPanel->activeSelf(); }, 10, "the set-up camera");
+    const SetUpArmy_Gui& screen = *world().findComponent<SetUpArmy_Gui>();
+    until([&] { return !screen.preventTapPanel->activeSelf(); }, 10, "the set-up camera");
     tapAt(Vec2(Camera::main()->worldToScreenPoint({x, 0, z})));
     run(0.15f);
 }

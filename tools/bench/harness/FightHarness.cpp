@@ -7,7 +7,6 @@
 #include "battle/movement/AstarManager.h"
 #include "battle/unit/BotInfo.h"
 #include "battle/unit/BotMovement.h"
-#include "engine/nav/PathGraph.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
 #include "setup/Level_Manager.h"
@@ -71,7 +70,7 @@ void FightHarness::clearField() {
 void FightHarness::showField(LevelDesign field) {
     if (field == levels_->lastDesign) return;
     levels_->SetLevelDesign(field);
-    loadPathGraph(world().findComponent<AstarManager>()->ADates.at(int(field) - int(LevelDesign::Forest)));
+    world().findComponent<AstarManager>()->loadGraph(field);
 }
 
 void FightHarness::place(const Fight& fight) {
