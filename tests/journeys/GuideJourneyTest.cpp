@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "battle/controller/GameController.h"
 #include "battle/unit/BotInfo.h"
 #include "engine/render/Camera.h"

@@ -30,8 +30,8 @@ constexpr Vec2 top{0.5f, 1}, topRight{1, 1}, bottom{0.5f, 0}, bottomRight{1, 0};
 }  // namespace
 
 VEXA_COMPONENT(GameGuideManager, screen, Level_UIs, Background_Top, Background_Armies, Info_Panel, joystick,
-               ResetArmy_Btn, StartGame_Btn, Man_Toggle, Cavalry_Toggle, Camel_Toggle, arrowKeys, panelBtn, rightImgBtn, middleImg,
-               stage, ground, lookArea, pointer, bubble, guideText, noteText);
+               ResetArmy_Btn, StartGame_Btn, Man_Toggle, Cavalry_Toggle, Camel_Toggle, arrowKeys, panelBtn, rightImgBtn,
+               middleImg, stage, ground, lookArea, pointer, bubble, guideText, noteText);
 
 void GameGuideManager::onCreate() {
     maskColor_ = panelBtn->object().require<Image>().color;
@@ -53,7 +53,8 @@ void GameGuideManager::RefreshPanel() {
     setRightImg(enemySideWidth, false);
     middleImg->setActive(false);
     lift(*Level_UIs);
-    show({"这里显示了您可以使用的金钱和放置单位的数量", tapToGoOn, Level_UIs->object(), {-100, 30}, bottom}, *Level_UIs, Gesture::Read);
+    show({"这里显示了您可以使用的金钱和放置单位的数量", tapToGoOn, Level_UIs->object(), {-100, 30}, bottom}, *Level_UIs,
+         Gesture::Read);
 }
 
 void GameGuideManager::GuidePanelOver() {
@@ -65,16 +66,23 @@ void GameGuideManager::GuidePanelOver() {
 void GameGuideManager::PanelBtnClick() {
     if (num == Step::Budget) {
         lift(*Background_Armies);
-        show({"这里显示了您可以\n放置和未解锁的单位\n请点击士兵", "", Background_Armies->object(), {800, -100}, {1, 0.6f}}, *Man_Toggle, Gesture::Use);
+        show({"这里显示了您可以\n放置和未解锁的单位\n请点击士兵",
+              "",
+              Background_Armies->object(),
+              {800, -100},
+              {1, 0.6f}},
+             *Man_Toggle, Gesture::Use);
     } else if (num == Step::Camera) {
         num = Step::Battle;
         putBack();
         rightImgBtn->object().setActive(false);
         panelBtn->object().require<Image>().color = {0, 0, 0, 0};
-        show({"对战开始后，拖拽屏幕右侧可调整镜头角度", tapToGoOn, ResetArmy_Btn->object(), {-100, 260}, topRight}, *lookArea, Gesture::Read);
+        show({"对战开始后，拖拽屏幕右侧可调整镜头角度", tapToGoOn, ResetArmy_Btn->object(), {-100, 260}, topRight},
+             *lookArea, Gesture::Read);
     } else if (num == Step::Battle) {
         lift(*StartGame_Btn);
-        show({"新手教程完毕，点击按钮，开始战斗吧！", "", StartGame_Btn->object(), {-90, 90}, bottomRight}, *StartGame_Btn, Gesture::Use);
+        show({"新手教程完毕，点击按钮，开始战斗吧！", "", StartGame_Btn->object(), {-90, 90}, bottomRight},
+             *StartGame_Btn, Gesture::Use);
     }
 }
 
@@ -83,11 +91,13 @@ void GameGuideManager::RightImgBtn() {
         num = Step::PlaceSoldiers;
         middleImg->setActive(false);
         setRightImg(enemySideWidth, false);
-        show({"请点击或拖拽左侧地面，放置尽量多的士兵", fillToGoOn, object(), {140, 0}, {0.25f, 1.2f}}, *ground, Gesture::Use);
+        show({"请点击或拖拽左侧地面，放置尽量多的士兵", fillToGoOn, object(), {140, 0}, {0.25f, 1.2f}}, *ground,
+             Gesture::Use);
     } else if (num == Step::PlaceSoldiers) {
         num = Step::Clear;
         lift(*ResetArmy_Btn);
-        show({"点击此按键可一键清除已放置的单位，请点击", "", ResetArmy_Btn->object(), {-330, -50}, bottom}, *ResetArmy_Btn, Gesture::Use);
+        show({"点击此按键可一键清除已放置的单位，请点击", "", ResetArmy_Btn->object(), {-330, -50}, bottom},
+             *ResetArmy_Btn, Gesture::Use);
     } else if (num == Step::PlaceCamels) {
         num = Step::Camera;
         setMask(true);

@@ -48,7 +48,8 @@ void Main_GuidePanel::turnTo(int page) {
 }
 
 void Main_GuidePanel::SetDotImage() {
-    for (int i = 0; i < totalnum(); ++i) dot[i]->setSprite(i + 1 == currentNum ? "MainGuide/choose" : "MainGuide/default");
+    for (int i = 0; i < totalnum(); ++i)
+        dot[i]->setSprite(i + 1 == currentNum ? "MainGuide/choose" : "MainGuide/default");
 }
 
 void Main_GuidePanel::close() {
