@@ -4,7 +4,6 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 
 namespace vexa {

@@ -2,8 +2,6 @@
 // See "Landscapes" in docs/content.md.
 #pragma once
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include "engine/landscape/Region.h"

@@ -4,7 +4,6 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
-#include <cmath>
 #include <memory>
 
 #include "engine/core/Error.h"

@@ -1,6 +1,5 @@
 #include "engine/physics/ColliderIndex.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/scene/GameObject.h"

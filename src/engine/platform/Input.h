@@ -78,11 +78,6 @@ using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput>;
 
 class Input : public System {
 public:
-    struct Pointer {
-        int id;
-        Vec2 position;
-        Vec2 delta;  // Since the last frame.
-    };
     /// Set by the focused text field and read by the window, which turns the input method on and places it.
     struct TextRequest {
         bool active = false;
@@ -104,18 +99,13 @@ public:
     bool pressed(Key key) const { return pressed_[std::size_t(key)]; }
     /// The same, and whoever asks later in this frame hears nothing of it.
     bool takePress(Key key);
-    /// The pointers that are down, oldest first.
-    const std::vector<Pointer>& pointers() const { return pointers_; }
     Vec2 mousePosition() const { return mouse_; }
     float wheel() const { return wheel_; }
 
     TextRequest textRequest;
 
 private:
-    void apply(const PointerInput& event);
-
     std::vector<InputEvent> posted_, events_;
-    std::vector<Pointer> pointers_;
     std::bitset<std::size_t(Key::Count)> held_, pressed_;
     Vec2 mouse_{0};
     float wheel_ = 0;

@@ -2,7 +2,6 @@
 // then space or the middle mouse button takes a shot and "p" pauses the game.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Describe.h"
