@@ -5,7 +5,7 @@
 #include "battle/result/GameOver_Gui.h"
 #include "battle/sound/Audio_Manager.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/chests/BoxManager.h"
 #include "lobby/chests/BoxOpen_Gui.h"
 #include "lobby/shop/InAppManager.h"

@@ -2,8 +2,8 @@
 // handler asks first for whatever a later redraw needs.
 #include "data/records/PropIds.h"
 #include "data/store/LocalStore_Saves.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/chests/BoxOpen_Gui.h"
 #include "lobby/event/Celebration_Gui.h"
 #include "lobby/ranking/Rank_Gui.h"

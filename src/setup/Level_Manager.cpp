@@ -16,7 +16,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "net/match/MultiplayerController.h"
 #include "setup/screens/InfoPanel_Manager.h"
 #include "ui/hub/Ui_Manager.h"

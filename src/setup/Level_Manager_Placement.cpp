@@ -6,7 +6,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "setup/Level_Manager.h"
 #include "setup/guide/GameGuideManager.h"
 #include "setup/screens/InfoPanel_Manager.h"

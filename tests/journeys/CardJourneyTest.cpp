@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/records/PropIds.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "setup/Level_Manager.h"
 #include "setup/cards/CardDetail.h"
 #include "setup/cards/Flag_Gui.h"

@@ -1,9 +1,9 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/event/CelebrationCardItem.h"
 #include "lobby/event/CelebrationMainItem.h"
 #include "lobby/event/Celebration_Gui.h"

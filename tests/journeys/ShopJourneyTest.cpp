@@ -1,9 +1,9 @@
 // Every way of buying, by real taps against the stand-in server and the desktop host.
 #include "battle/result/GameOver_Gui.h"
 #include "data/store/LocalStore_Players.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/boss/Shop_Gui.h"
 #include "lobby/shop/ConversionCode_Gui.h"
 #include "lobby/shop/FailPopPanel.h"

@@ -1,5 +1,5 @@
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/signin/Sign_Gui.h"
 #include "net/NetManager.h"
 #include "setup/levels/Level_Gui.h"

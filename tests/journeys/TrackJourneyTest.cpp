@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "data/store/LocalStore_Account.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/chests/BoxOpen_Gui.h"
 #include "lobby/shop/InAppManager.h"
 #include "lobby/tracks/BattleGift_Gui.h"

@@ -10,7 +10,7 @@
 #include "data/store/LocalStore_Account.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Clock.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "journeys/OnlineTest.h"
 #include "ui/lobby/Main_Gui.h"
 #include "ui/login/Login_Gui.h"

@@ -14,7 +14,7 @@
 #include "engine/nav/PathGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "setup/Level_Manager.h"
 #include "support/EngineTest.h"
 

@@ -2,7 +2,7 @@
 #include "Tour.h"
 #include "battle/result/GameOver_Gui.h"
 #include "data/records/PropIds.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "setup/cards/CardDetail.h"
 #include "setup/cards/UpgradeStatsValues_Gui.h"
 #include "setup/levels/Level_Gui.h"

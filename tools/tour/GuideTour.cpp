@@ -2,7 +2,7 @@
 #include <fmt/core.h>
 
 #include "Tour.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "setup/levels/Level_Gui.h"
 #include "support/game/Guides.h"
 #include "ui/lobby/Main_GuidePanel.h"

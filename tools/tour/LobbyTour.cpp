@@ -3,7 +3,7 @@
 
 #include "Tour.h"
 #include "data/records/PropIds.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/chests/BoxOpen_Gui.h"
 #include "support/Spans.h"
 #include "ui/lobby/Main_Gui.h"

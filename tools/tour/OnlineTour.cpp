@@ -2,7 +2,7 @@
 #include "Tour.h"
 #include "battle/controller/GameController.h"
 #include "battle/result/GameOver_Gui.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "net/match/MultiplayerController.h"
 #include "setup/screens/SetUpArmy_Gui.h"
 #include "support/Spans.h"

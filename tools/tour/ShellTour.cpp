@@ -1,7 +1,7 @@
 // From launch to the lobby, and the screens around a battle.
 #include "Tour.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "setup/Level_Manager.h"
 #include "setup/screens/Game_Gui.h"
 #include "ui/login/Login_Gui.h"

@@ -5,8 +5,8 @@
 #include "data/store/StoreKeys.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 
 namespace vexa {
 

@@ -1,9 +1,9 @@
 #include "data/store/PlayersSetUp.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 
 namespace vexa {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 namespace vexa {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace vexa {
 namespace {

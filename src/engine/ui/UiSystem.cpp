@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/draw/UiRenderer.h"
 
 namespace vexa {

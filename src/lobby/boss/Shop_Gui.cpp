@@ -1,8 +1,8 @@
 #include "lobby/boss/Shop_Gui.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/boss/Shop_Manager.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/widgets/Bindings.h"

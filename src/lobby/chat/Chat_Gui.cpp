@@ -2,10 +2,10 @@
 
 #include "battle/sound/Audio_Manager.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/chat/ChatComposer.h"
 #include "lobby/chat/ChatLog.h"
 #include "lobby/profile/PlayerTexts.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/shop/InApp_Gui.h"
 #include "net/GetBatchGameDefinedReq.h"
 #include "net/LinkSettings.h"

@@ -1,9 +1,9 @@
 #include "lobby/guild/GuildRows.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/profile/PlayerTexts.h"
 #include "net/protocol/PlayerRecords.h"
 #include "ui/widgets/Bindings.h"

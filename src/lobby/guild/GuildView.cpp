@@ -1,7 +1,7 @@
 #include "lobby/guild/GuildView.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 
 namespace vexa {
 

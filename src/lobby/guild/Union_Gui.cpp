@@ -3,7 +3,7 @@
 #include "battle/sound/Audio_Manager.h"
 #include "data/store/LocalStore_Account.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/guild/Union_Chat.h"
 #include "lobby/guild/Union_Main.h"
 #include "ui/hub/Ui_Manager.h"

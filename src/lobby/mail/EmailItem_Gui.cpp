@@ -6,7 +6,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/mail/EmailManager.h"
 #include "ui/widgets/LocalTime.h"
 

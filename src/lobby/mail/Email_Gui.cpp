@@ -4,10 +4,10 @@
 
 #include "battle/sound/Audio_Manager.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/mail/EmailItem_Gui.h"
 #include "lobby/mail/EmailManager.h"
 #include "net/NetManager.h"

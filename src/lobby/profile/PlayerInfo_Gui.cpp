@@ -2,10 +2,10 @@
 
 #include "data/records/Army.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "lobby/profile/PlayerTexts.h"
 #include "net/NetManager.h"
 #include "net/protocol/PlayerMessages.h"

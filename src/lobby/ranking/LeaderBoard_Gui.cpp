@@ -1,8 +1,8 @@
 #include "lobby/ranking/LeaderBoard_Gui.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/lobby/Main_Gui.h"
 #include "ui/widgets/Bindings.h"

@@ -1,8 +1,8 @@
 #include "lobby/shop/ConversionCode_Gui.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "net/NetManager.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/widgets/Bindings.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/shop/InAppManager.h"
 #include "lobby/shop/InApp_Gui.h"
 #include "lobby/shop/TimeLeft.h"

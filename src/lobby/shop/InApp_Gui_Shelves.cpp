@@ -2,10 +2,10 @@
 // its row needs is left out.
 #include "data/store/LocalStore_Account.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "lobby/chests/BoxManager.h"
 #include "lobby/shop/InAppManager.h"
 #include "lobby/shop/InApp_Gui.h"

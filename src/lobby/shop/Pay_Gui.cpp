@@ -1,7 +1,7 @@
 #include "lobby/shop/Pay_Gui.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "net/NetManager.h"
 #include "ui/host/AndroidTools.h"
 #include "ui/hub/Ui_Manager.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "net/NetManager.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/hub/Ui_Manager.h"

@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "lobby/shop/InAppManager.h"
 #include "lobby/tracks/MedalManager.h"
 #include "net/NetManager.h"

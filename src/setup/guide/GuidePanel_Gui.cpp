@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/controls/Button.h"
 #include "setup/guide/GuidePointer.h"
 
 namespace vexa {

@@ -1,7 +1,7 @@
 #include "setup/levels/NextLevelButton.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "ui/hub/Ui_Manager.h"
 
 namespace vexa {

@@ -1,9 +1,9 @@
 #include "setup/screens/Game_Gui.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "setup/Level_Manager.h"
 #include "setup/cameras/Camera_Best.h"
 #include "setup/cameras/Camera_Head.h"

@@ -2,11 +2,11 @@
 
 #include "battle/sound/Audio_Manager.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "setup/Level_Manager.h"
 #include "ui/widgets/Bindings.h"
 

@@ -1,11 +1,11 @@
 #include "setup/tutorial/TutorialSetUpArmy_Gui.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "setup/screens/SetUpArmy_Gui.h"
 #include "ui/widgets/Bindings.h"
 

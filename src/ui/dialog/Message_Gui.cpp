@@ -2,9 +2,9 @@
 
 #include "battle/sound/Audio_Manager.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "net/protocol/Prop.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/loading/Loading_Gui.h"

@@ -1,7 +1,7 @@
 #include "ui/hub/TopPanel_Manager.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "ui/widgets/Bindings.h"
 
 namespace vexa {

@@ -1,7 +1,7 @@
 // The hub's side of an online match between the matching screen and the battle: countdown and readiness.
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "net/match/MultiplayerConnect_Gui.h"
 #include "net/match/MultiplayerController.h"
 #include "setup/Level_Manager.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "battle/sound/Audio_Manager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "net/match/MultiplayerConnect_Gui.h"
 #include "net/match/MultiplayerController.h"
 #include "setup/Level_Manager.h"

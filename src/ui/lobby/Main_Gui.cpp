@@ -4,9 +4,9 @@
 
 #include "data/store/LocalStore_Saves.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "lobby/chat/Chat_Gui.h"
 #include "lobby/event/Celebration_Gui.h"
 #include "lobby/guild/Union_Gui.h"

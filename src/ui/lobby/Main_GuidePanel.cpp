@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "net/NetManager.h"
 #include "ui/widgets/Bindings.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/sound/Audio_Manager.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "net/protocol/Prop.h"
 
 namespace vexa {

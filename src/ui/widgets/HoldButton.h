@@ -1,7 +1,7 @@
 // A control that reports when it is pressed and when it is let go, for actions that repeat while it is held.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/Popup.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "ui/widgets/Bindings.h"
 
 namespace vexa {

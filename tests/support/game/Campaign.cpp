@@ -1,6 +1,6 @@
 #include "support/game/Campaign.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "setup/Level_Manager.h"
 #include "setup/cards/UpgradeStatsValues_Gui.h"
 #include "setup/levels/Level_Gui.h"

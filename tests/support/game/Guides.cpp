@@ -1,10 +1,10 @@
 #include "support/game/Guides.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "setup/guide/GameGuideManager.h"
 #include "setup/guide/GuidePointer.h"
 #include "ui/host/PackagesManager.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "support/Picks.h"
 #include "ui/dialog/Message_Gui.h"
 #include "ui/hub/Animation_Gui.h"

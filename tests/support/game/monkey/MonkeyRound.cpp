@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/records/PropIds.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "net/NetManager.h"
 #include "net/link/HttpHelper.h"
 #include "setup/screens/SetUpArmy_Gui.h"

@@ -1,7 +1,7 @@
 // A control that is on or off: a checkbox, a switch, a tab. It notifies on every change, also one made by code.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace vexa {
 

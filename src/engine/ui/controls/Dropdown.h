@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/controls/ToggleGroup.h"
 
 namespace vexa {
 

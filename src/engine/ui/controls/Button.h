@@ -1,7 +1,7 @@
 // Raises `onClick` when it is pressed and released.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace vexa {
 

@@ -1,12 +1,12 @@
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/controls/Dropdown.h"
 
 #include <algorithm>
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
 
 namespace vexa {
 namespace {

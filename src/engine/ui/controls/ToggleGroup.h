@@ -2,7 +2,7 @@
 // Pressing the toggle that is on leaves it on, and it notifies again.
 #pragma once
 
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 
 namespace vexa {
 

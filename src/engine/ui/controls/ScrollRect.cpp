@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>

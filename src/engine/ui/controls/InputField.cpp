@@ -1,4 +1,4 @@
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 
 #include <algorithm>
 #include <cmath>

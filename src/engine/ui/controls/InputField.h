@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace vexa {
 
