@@ -345,11 +345,13 @@ TEST_F(LevelManagerStart, AUnitTableThatDoesNotFitStopsTheStart) {
         {R"([{"id": "40001", "StatsValuesLvL": [{}]}])", "ArmyPerfab/40001"},
         {R"([{"id": "Man", "StatsValuesLvL": [{}]}])", "needs SpearMan"},
     };
+    const std::string good = resources::read("Json/ArmyAes.txt");
     for (const auto& [table, reason] : cases) {
         resources::define("Json/ArmyAes.txt", AESEncrypt(table, defaultTableKey));
         EXPECT_THAT([] { loadScene("Data : setup/manager.Data {}\nLevel_Manager : setup/manager.Field {}"); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("Json/ArmyAes"), HasSubstr(reason))));
     }
+    resources::define("Json/ArmyAes.txt", good);  // Resources outlive the test.
 }
 
 }  // namespace
