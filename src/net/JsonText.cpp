@@ -9,13 +9,13 @@ const std::string* findText(const TextDictionary& dictionary, std::string_view k
     return found != dictionary.end() ? &found->second : nullptr;
 }
 
-std::string toJsonObject(const TextDictionary& dictionary) {
+std::string dic2json(const TextDictionary& dictionary) {
     auto object = nlohmann::ordered_json::object();
     for (const auto& [key, value] : dictionary) object[key] = value;
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::optional<TextDictionary> fromJsonObject(std::string_view json) {
+std::optional<TextDictionary> json2dic(std::string_view json) {
     using Json = nlohmann::ordered_json;
     const auto keepShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
     const auto object = Json::parse(json, keepShallow, false);

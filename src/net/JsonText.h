@@ -13,8 +13,8 @@ namespace vexa {
 using TextDictionary = std::vector<std::pair<std::string, std::string>>;
 
 const std::string* findText(const TextDictionary& dictionary, std::string_view key);
-std::string toJsonObject(const TextDictionary& dictionary);
+std::string dic2json(const TextDictionary& dictionary);
 /// Empty for anything but a JSON object of texts.
-std::optional<TextDictionary> fromJsonObject(std::string_view json);
+std::optional<TextDictionary> json2dic(std::string_view json);
 
 }  // namespace vexa

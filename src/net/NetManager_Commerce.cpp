@@ -160,7 +160,7 @@ std::string NetManager::getPayPlatInfo(const pb::MallInfo& info) const {
             {"uc", "accountId"}, {"jinli", "user_id"}, {"baidu", "uid"}, {"dangle", "umid"}, {"nubia", "uid"}};
         if (const std::string* key = findText(accountKeys, curPlat)) entries.emplace_back(*key, accountid);
     }
-    return toJsonObject(entries);
+    return dic2json(entries);
 }
 
 void NetManager::createOrderResp(const pb::CreateOrderResp& resp) {
@@ -172,7 +172,7 @@ void NetManager::createOrderResp(const pb::CreateOrderResp& resp) {
 
 bool NetManager::startPayment(const pb::CreateOrderResp& order) const {
     const std::string& text = *order.platExInfo;
-    const std::optional<TextDictionary> values = fromJsonObject(text);
+    const std::optional<TextDictionary> values = json2dic(text);
     if (!values && !text.empty() && text != "null") return false;
 
     if (curPlat == "wechat") {
@@ -186,7 +186,7 @@ bool NetManager::startPayment(const pb::CreateOrderResp& order) const {
                            .desc = *order.feeDesc,
                            .cost = order.Fee,
                            .tradeno = order.orderId,
-                           .signkey = values ? toJsonObject(*values) : ""});
+                           .signkey = values ? dic2json(*values) : ""});
     }
     // The editor has no host that would ever answer.
     if (AndroidTools::inEditor()) AndroidTools::PayFail("编辑器中无法支付");

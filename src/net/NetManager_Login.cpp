@@ -91,7 +91,7 @@ void NetManager::loginReq(LoginType type, const std::string& channel, const std:
 }
 
 std::string NetManager::getExpInfo(const std::optional<TextDictionary>& dic) {
-    return dic ? toJsonObject(*dic) : "";
+    return dic ? dic2json(*dic) : "";
 }
 
 void NetManager::loginResp(const pb::LoginResp& resp) {
