@@ -15,7 +15,8 @@ namespace vexa {
 namespace {
 
 constexpr float longestFight = 180;
-constexpr float plannedFront = 14;
+constexpr float plannedFront = 14, gapBetweenLines = 3, deepestSecondLine = 44;
+constexpr RankStyle closeOrder{.width = 44}, openOrder{.width = 48, .elbowRoom = 4};
 // Where a careless player taps.
 constexpr Vec2 nearCorner{-4, -22}, farCorner{-48, 22};
 constexpr int tapsForOneUnit = 100;
@@ -31,13 +32,18 @@ struct Corps {
 using enum Arm;
 const std::vector<Corps> plans[] = {
     {{Infantry, 0.5f, 0}, {Shooters, 0.5f, 0}},
-    {{Infantry, 0.4f, 1}, {Shooters, 0.6f, 1}},
+    {{Infantry, 0.3f, 1}, {Shooters, 0.7f, 1}},
+    {{Infantry, 0.4f, 2}, {Shooters, 0.6f, 2}},
+    {{Infantry, 0.2f, 3}, {Infantry, 0.2f, 4}, {Shooters, 0.3f, 3}, {Shooters, 0.3f, 4}},
+    {{Infantry, 0.2f, 0}, {Cavalry, 0.2f, 0}, {Shooters, 0.2f, 0}, {Shooters, 0.2f, 1}, {Machines, 0.2f, 1}},
     {{Infantry, 0.5f, 2}, {Machines, 0.5f, 0}},
-    {{Infantry, 0.4f, 0}, {Shooters, 0.3f, 2}, {Machines, 0.3f, 1}},
-    {{Cavalry, 0.5f, 1}, {Shooters, 0.5f, 0}},
+    {{Infantry, 0.4f, 0}, {Machines, 0.6f, 2}},
+    {{Infantry, 0.4f, 1}, {Shooters, 0.3f, 2}, {Machines, 0.3f, 1}},
+    {{Infantry, 0.3f, 0}, {Shooters, 0.4f, 1}, {Machines, 0.3f, 3}},
+    {{Cavalry, 0.4f, 1}, {Shooters, 0.6f, 0}},
+    {{Cavalry, 0.4f, 2}, {Shooters, 0.3f, 1}, {Machines, 0.3f, 0}},
     {{Infantry, 0.5f, 0}, {Infantry, 0.5f, 1}},
-    {{Cavalry, 1, 0}},
-    {{Shooters, 0.5f, 1}, {Shooters, 0.5f, 2}},
+    {{Cavalry, 0.6f, 0}, {Cavalry, 0.4f, 1}},
 };
 
 Arm armOf(const GameObject& unit) {
@@ -64,6 +70,14 @@ Challenger::Challenger(Level_Manager& catalogue, int levelId)
 
 int Challenger::priceOf(const Recruit& card) const {
     return catalogue_.getArmyInspector(card.kind)->price;
+}
+
+bool Challenger::enemyStrikesCrowds() const {
+    constexpr int crowd = 4;
+    return std::ranges::any_of(level_.ArmySetUp, [&](const LevelsArmyValues& unit) {
+        const ArmyInspector& kind = *catalogue_.getArmyInspector(unit.armyValue);
+        return armOf(*kind.GO) == Machines || kind.penetration >= crowd;
+    });
 }
 
 Fight Challenger::enemyAlone(int seed) const {
@@ -97,8 +111,15 @@ Fight Challenger::planned(int plan) const {
     for (const Recruit& card : cards_) buy(card, 0);
 
     putShortReachFirst(army, catalogue_);
+    const auto firstShooter = std::ranges::find_if(army, [&](const Recruit& card) {
+        const Arm arm = armOf(templateOf(card));
+        return arm == Shooters || arm == Machines;
+    });
     Fight fight = enemyAlone(plan);
-    drawUp(fight, catalogue_, Side::Blue, army, plannedFront);
+    const RankStyle style = enemyStrikesCrowds() ? openOrder : closeOrder;
+    drawUp(fight, catalogue_, Side::Blue, {army.begin(), firstShooter}, plannedFront, style);
+    const float behind = std::clamp(gapBetweenLines - fight.units.back().place.x, plannedFront, deepestSecondLine);
+    drawUp(fight, catalogue_, Side::Blue, {firstShooter, army.end()}, behind, style);
     return fight;
 }
 

@@ -17,12 +17,14 @@ public:
     /// Also puts the set-up manager into the campaign's mode, where the enemy earns no formation bonus.
     Challenger(Level_Manager& catalogue, int levelId);
 
-    /// One or two arms from the best cards, in close ranks with the shortest reach in front.
+    /// A few kinds from the best cards, in wide ranks with the shooters behind the others, and in open order
+    /// against machines and blasts.
     Fight planned(int plan) const;
     /// Any card, anywhere on the player's half, until the gold or the room runs out.
     Fight careless(int attempt) const;
 
 private:
+    bool enemyStrikesCrowds() const;
     Fight enemyAlone(int seed) const;
     int priceOf(const Recruit& card) const;
 

@@ -12,7 +12,6 @@ namespace vexa {
 namespace {
 
 constexpr float fieldDepth = 50, fieldWidth = 60;
-constexpr float elbowRoom = 1;
 constexpr float mixedFront = 8;
 
 // Each rank is as deep as its largest unit and centred on z = 0. The places' x is the distance from the front.
@@ -61,16 +60,16 @@ void putShortReachFirst(std::vector<Recruit>& army, Level_Manager& catalogue) {
     });
 }
 
-void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front) {
+void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front, RankStyle style) {
     if (army.empty()) return;
+    const float elbowRoom = style.elbowRoom;
     std::vector<float> diameters;
     float frontage = 0;
     for (const Recruit& recruit : army) {
         diameters.push_back(2 * bodyRadius(catalogue, recruit.kind));
         frontage += diameters.back() + elbowRoom;
     }
-    // About four times as wide as deep.
-    const float width = std::min(fieldWidth, 2 * frontage / std::sqrt(float(army.size())));
+    const float width = style.width.value_or(std::min(fieldWidth, 2 * frontage / std::sqrt(float(army.size()))));
     std::vector<Vec2> places = layOut(diameters, elbowRoom, width);
     for (float gap = elbowRoom; gap > 0 && front + places.back().x > fieldDepth; gap -= elbowRoom / 8) {
         places = layOut(diameters, gap, width);
