@@ -15,10 +15,12 @@ using Balance = StagedBattle;
 
 TEST_F(Balance, TheMainCountersHoldAtEqualGold) {
     constexpr int gold = 1600;
-    const std::pair<Army, Army> counters[] = {{SpearMan, Knight}, {Knight, Catapult}, {AK47, SpearMan},
-                                              {ShieldMan, Archer}, {Ballista, Giant}, {Giant, ShieldMan}};
+    const std::pair<Army, Army> counters[] = {{SpearMan, Knight},  {Knight, Catapult}, {AK47, SpearMan},
+                                              {ShieldMan, Archer}, {Ballista, Giant},  {Giant, ShieldMan}};
     Level_Manager& catalogue = harness.levels();
-    const auto army = [&](Army kind) { return std::vector<Recruit>(gold / catalogue.getArmyInspector(kind)->price, {kind}); };
+    const auto army = [&](Army kind) {
+        return std::vector<Recruit>(gold / catalogue.getArmyInspector(kind)->price, {kind});
+    };
     for (const auto& [winner, loser] : counters) {
         Fight fight;
         drawUp(fight, catalogue, Side::Blue, army(winner), 16);
@@ -62,7 +64,8 @@ TEST_F(Balance, APlanWinsWhereCarelessnessLoses) {
         }
         EXPECT_TRUE(won) << id;
         float carelessLead = 0;
-        for (int attempt = 0; attempt < 3; ++attempt) carelessLead += harness.run(challenger.careless(attempt)).blueLead();
+        for (int attempt = 0; attempt < 3; ++attempt)
+            carelessLead += harness.run(challenger.careless(attempt)).blueLead();
         EXPECT_LT(carelessLead, 0) << id;
     }
 }

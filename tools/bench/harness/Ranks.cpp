@@ -60,7 +60,8 @@ void putShortReachFirst(std::vector<Recruit>& army, Level_Manager& catalogue) {
     });
 }
 
-void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front, RankStyle style) {
+void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front,
+            RankStyle style) {
     if (army.empty()) return;
     const float elbowRoom = style.elbowRoom;
     std::vector<float> diameters;

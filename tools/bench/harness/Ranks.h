@@ -20,7 +20,8 @@ struct RankStyle {
 
 /// Adds the army to the fight in ranks that face the other half, the first recruits in front and `front` away from
 /// the centre line. The ranks are spaced by the units' sizes, and close up if the half would not hold them.
-void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front = 10, RankStyle style = {});
+void drawUp(Fight& fight, Level_Manager& catalogue, Side side, const std::vector<Recruit>& army, float front = 10,
+            RankStyle style = {});
 
 /// Two armies of `units` in all, drawn from every kind, cheap ones more often: short reach in front, long reach behind.
 Fight mixedFight(Level_Manager& catalogue, int units, std::uint64_t seed);
