@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "Flaws.h"
+
 namespace vexa {
 
 std::map<std::string, Tour::Leg>& Tour::legs() {
@@ -19,6 +21,10 @@ void Tour::shoot(const std::string& name) {
     const std::string file = fmt::format("{}/{}.png", folder_, name);
     player_->screenshot(file);
     fmt::print("{}\n", file);
+    for (const std::string& flaw : flawsInView()) {
+        fmt::print(stderr, "vexa-tour: {}: {}\n", name, flaw);
+        flawless_ = false;
+    }
 }
 
 void Tour::visit(const Driver::Target& button, const std::string& name) {

@@ -22,17 +22,19 @@ public:
     /// Ends the game that runs, if any, and starts a new one at the tour's size.
     Player& launch(Settings settings = {});
     Player& launchOn(std::string channel) { return launch({.host = {.channel = std::move(channel)}}); }
-    /// Saves what is shown as NAME.png.
+    /// Saves what is shown as NAME.png, and reports its flaws.
     void shoot(const std::string& name);
     /// Taps, lets the game come to rest and its animations play for a moment, and saves the picture.
     void visit(const Driver::Target& button, const std::string& name);
     /// Ends the game. Throws if one of its callbacks threw.
     void finish();
+    bool flawless() const { return flawless_; }
 
 private:
     std::string folder_;
     Vec2 size_;
     std::optional<Player> player_;
+    bool flawless_ = true;
 };
 
 }  // namespace vexa

@@ -16,7 +16,7 @@ bool play(const std::string& name, const std::string& folder, vexa::Vec2 size) {
     try {
         vexa::Tour::legs().at(name)(tour);
         tour.finish();
-        return true;
+        return tour.flawless();
     } catch (const vexa::DriverError& error) {
         fmt::print(stderr, "vexa-tour: {}: {}\n", name, error.what());
         tour.shoot("failed-" + name);

@@ -17,6 +17,18 @@ constexpr float unlimited = std::numeric_limits<float>::max();
 constexpr float baselineDrop = 0.36f;  // From the middle of a line, in font sizes.
 constexpr float tolerance = 0.01f;
 
+/// Narrows a text as far as it goes without another line, so that no character or two are left alone on the last.
+void evenOutLines(TextLayout& layout) {
+    const std::size_t count = layout.lines.size();
+    if (count == 1) return;
+    float width = layout.widestLine();
+    for (; width > 1; --width) {
+        layout.breakLines(width - 1);
+        if (layout.lines.size() > count) break;
+    }
+    layout.breakLines(width);
+}
+
 }  // namespace
 
 struct Text::Cache {
@@ -95,6 +107,7 @@ const TextLayout& Text::fitted(Vec2 room) const {
         layout.breakLines(wrap ? space.x : unlimited);
         const int linesThatFit = 1 + int(std::max(0.0f, space.y - 1) / std::max(lineSpacing, 0.1f) + tolerance);
         const bool fits = int(layout.lines.size()) <= linesThatFit && layout.widestLine() <= space.x + tolerance;
+        if (fits && wrap && align.min.x == 0.5f) evenOutLines(layout);
         if (fits || overflow == Overflow::visible) return layout;
         if (overflow == Overflow::ellipsis || layout.fontSize - 1 < std::max(minFontSize, 1.0f)) {
             layout.truncate(linesThatFit, space.x);

@@ -28,8 +28,8 @@ constexpr int lastPlainPropId = 40000;
 
 // The cards wait for the lid, then rise out of the chest.
 constexpr float revealDelay = 0.7f, revealTime = 0.5f, revealRise = 500;
-// More cards than fit a row are shown smaller, in two.
-constexpr int cardsInRow = 8;
+// More cards than fit a row at full size are shown smaller, and still more in two rows.
+constexpr int cardsInRow = 8, smallCardsInRow = 12;
 constexpr float twoRowScale = 0.62f;
 
 }  // namespace
@@ -107,8 +107,8 @@ void BoxOpen_Gui::addCard(const pb::Prop& prop, int index) {
 
 void BoxOpen_Gui::revealCards(int count) {
     GameObject& group = GiftGroup->object();
-    const int columns = count <= cardsInRow ? count : (count + 1) / 2;
-    const float scale = count <= cardsInRow ? 1 : std::min(twoRowScale, float(cardsInRow) / float(columns));
+    const int columns = count <= smallCardsInRow ? count : (count + 1) / 2;
+    const float scale = std::min(columns == count ? 1 : twoRowScale, float(cardsInRow) / float(columns));
     group.require<GridLayout>().columns = columns;
 
     const auto rise = [this, &group, scale](float progress) {

@@ -15,6 +15,7 @@ namespace vexa {
 namespace {
 constexpr std::size_t rewardsPerRow = 3;
 constexpr std::size_t rewardsPerPage = 2 * rewardsPerRow;
+constexpr std::string_view titlePath = "Frame/Title/Text";
 }  // namespace
 
 VEXA_COMPONENT(MessageRewardItem, RewardImg, AroundImg, RewardText);
@@ -49,6 +50,7 @@ void Message_Gui::IsOKPanle(bool isOk) {
 void Message_Gui::open(std::string text, bool isOk) {
     init();
     IsOKPanle(isOk);
+    object().at<Text>(titlePath).text = "提示";
     Message_Txt->object().setActive(!text.empty());
     Message_Txt->text = std::move(text);
     Show();
@@ -84,6 +86,7 @@ void Message_Gui::OpenRewardMessage(const std::vector<pb::Prop>& props, Action o
     if (props.empty()) return;
     const std::size_t count = std::min(props.size(), rewardsPerPage);
     open("", true);
+    object().at<Text>(titlePath).text = "获得奖励";
     for (GameObject* row : {&*UpBox, &*MidBox, &*BottomBox}) clearRows(row->child(0));
     for (std::size_t i = 0; i < count; ++i) {
         addReward(count <= rewardsPerRow ? *MidBox : i < rewardsPerRow ? *BottomBox : *UpBox, props[i]);
