@@ -2,7 +2,7 @@
 #include <array>
 
 #include "Tour.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "setup/Level_Manager.h"
 #include "setup/cameras/Camera_Best.h"
 #include "setup/screens/Game_Gui.h"

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Utf8.h"
 
