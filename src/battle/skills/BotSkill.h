@@ -35,7 +35,7 @@ public:
     void AttackStart();
     /// Burns this unit by the `health` of that row of `Skill`. Burns share one amount: a second one fills it up again,
     /// and both then draw from it.
-    Sequence Dot(GameObject& effPosition, const BotSkill& Skill, bool isPlayer, int SkillIndex);
+    Sequence Dot(Ref<GameObject> effPosition, Ref<const BotSkill> Skill, bool isPlayer, int SkillIndex);
 
     /// Drops what a pooled unit otherwise carries from one use to the next.
     void forgetEarlierBattles();

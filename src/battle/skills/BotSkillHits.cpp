@@ -139,11 +139,11 @@ void BotSkill::ignite(const BotSkill& source, bool blueFlames, int index) {
     start("Dot", Dot(object(), source, blueFlames, index));
 }
 
-Sequence BotSkill::Dot(GameObject& effPosition, const BotSkill& Skill, bool isPlayer, int SkillIndex) {
+Sequence BotSkill::Dot(Ref<GameObject> effPosition, Ref<const BotSkill> Skill, bool isPlayer, int SkillIndex) {
     if (SkillEffectManager* effects = AllReferencesManager::SKILL_EFFECT_MANAGER) {
-        effects->play(effPosition, isPlayer ? dianran_blue : dianran_red, burnTicks * burnTickSeconds);
+        effects->play(*effPosition, isPlayer ? dianran_blue : dianran_red, burnTicks * burnTickSeconds);
     }
-    DotHeart = Skill.row(SkillIndex).health;
+    DotHeart = Skill->row(SkillIndex).health;
     const float tick = DotHeart / burnTicks;
     // Less than half a tick is only what rounding left over.
     while (DotHeart < 0 && DotHeart < tick / 2) {
