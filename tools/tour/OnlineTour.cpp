@@ -35,7 +35,7 @@ void openSetUp(Player& player) {
 void untilSettled(Player& player) {
     player.untilResult();
     player.until([] { return !uiHub().multiplayerController->inMatch(); }, 10, "the settlement");
-    player.run(0.5f);
+    player.run(1.5f);
 }
 
 void placeRank(Player& player, Army kind, float x, int count) {
