@@ -107,7 +107,8 @@ void NetManager::loginResp(const pb::LoginResp& resp) {
         uiHub().login_Gui->ShowNick();
         uiHub().mainGuidePanel->object().setActive(true);
     } else {
-        uiHub().loading_Gui->Show();
+        // A login that was sent twice is answered twice, and nothing would lift the overlay from the lobby.
+        if (uiHub().login_Gui->isloading) uiHub().loading_Gui->Show();
         requestRankings(2);
     }
     LocalStore_Settings::SaveMusicSetUp(music);

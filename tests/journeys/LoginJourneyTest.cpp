@@ -78,6 +78,14 @@ TEST_F(LoginJourney, ANewPlayerPicksANicknameAndComesBackAsAReturningOne) {
     EXPECT_THAT(requests.text(), Not(HasSubstr("secret-account")));
 }
 
+TEST_F(LoginJourney, TheLateAnswerToALoginSentTwiceLeavesTheLobbyOpen) {
+    Player& player = launch();
+    player.logIn();
+    uiHub().netManager->loginReq(LoginType::Account, "test", Player::usualAccount, std::nullopt);
+    player.settle();
+    EXPECT_TRUE(player.canTap("playLevels_Btn"));
+}
+
 TEST_F(LoginJourney, LoggingOutRestartsTheGameWithOneOfEverything) {
     Player& player = launchOn("bilibili");
     player.logIn();

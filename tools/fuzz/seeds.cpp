@@ -40,7 +40,7 @@ void writeMessages(const std::string& corpus, Oddness style) {
 // Each record of a table starts a line with its brace.
 void writeTables(const std::string& corpus) {
     for (const char* name : {"Army", "ClientBoxInfo", "DiamondShowInfo", "Level", "RankRewards"}) {
-        const std::string table = resources::read(fmt::format("tables/Json/{}.json", name));
+        const std::string table = resources::read(fmt::format("Json/{}.json", name));
         const std::string json = table.substr(0, table.find(",\n{")) + "]";
         writeSeed(corpus + "/tables", json);
         writeSeed(corpus + "/tables", AESEncrypt(json, defaultTableKey));
