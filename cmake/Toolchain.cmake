@@ -23,7 +23,18 @@ if(VEXA_SANITIZE)
         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)  # An index out of range can still lie within a vector's capacity.
     add_link_options(-fsanitize=${VEXA_SANITIZE})
+    if(CCACHE)  # Or it would not cache what uses a precompiled header.
+        list(INSERT CMAKE_CXX_COMPILER_LAUNCHER 1 CCACHE_SLOPPINESS=pch_defines,time_macros)
+    endif()
 endif()
+
+# Halves the time of the sanitizer builds. The release build goes without, so that a missing include shows there.
+function(vexa_precompile target)
+    if(VEXA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        target_precompile_headers(${target} PRIVATE <algorithm> <map> <fmt/format.h> ${ARGN})
+        target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
+endfunction()
 
 # Lists every .cpp below the folders, less each main.cpp and those below EXCLUDE.
 function(vexa_sources result)
