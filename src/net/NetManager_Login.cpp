@@ -104,6 +104,7 @@ void NetManager::loginResp(const pb::LoginResp& resp) {
     isNew = player.isNew;
     if (isNew) {
         preferences().deleteAll();
+        uiHub().loading_Gui->PopClose();  // Raised if another account's login was answered just before.
         uiHub().login_Gui->ShowNick();
         uiHub().mainGuidePanel->object().setActive(true);
     } else {

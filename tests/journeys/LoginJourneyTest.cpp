@@ -86,6 +86,17 @@ TEST_F(LoginJourney, TheLateAnswerToALoginSentTwiceLeavesTheLobbyOpen) {
     EXPECT_TRUE(player.canTap("playLevels_Btn"));
 }
 
+TEST_F(LoginJourney, ANewAccountThatOvertakesAReturningOneIsAskedItsNickname) {
+    Player& player = launch();
+    player.id();
+    player.untilLoginScreen();
+    player.run(3);
+    for (const char* account : {Player::usualAccount, "newcomer"})
+        uiHub().netManager->loginReq(LoginType::Account, "test", account, std::nullopt);
+    player.settle();
+    EXPECT_TRUE(player.canTap(uiHub().login_Gui->NickBtn));
+}
+
 TEST_F(LoginJourney, LoggingOutRestartsTheGameWithOneOfEverything) {
     Player& player = launchOn("bilibili");
     player.logIn();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "data/records/JsonReader.h"
 #include "engine/core/Error.h"
 
@@ -59,6 +61,7 @@ int LevelValues::number() const {
 int levelId(int chapter, int number) {
     static constexpr int levelsBefore[] = {0, 30, 70, 105};
     if (chapter < 1 || chapter > int(std::size(levelsBefore))) return 0;
+    if (number > std::numeric_limits<int>::max() - levelsBefore[chapter - 1]) return 0;
     return levelsBefore[chapter - 1] + number;
 }
 

@@ -182,3 +182,10 @@ bool Window::visible() const {
 }
 
 }  // namespace vexa
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded, or what its globals hold would count as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

@@ -21,6 +21,10 @@ constexpr const char* channels[] = {"test",     "test", "yyb", "hykb", "taptap",
 constexpr Vec2 sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 constexpr int actionsBetweenChecks = 125;
 
+void sendKeepAlive() {
+    if (Ui_Manager::instance && uiHub().netManager->link()) uiHub().netManager->keepAliveReq();
+}
+
 }  // namespace
 
 MonkeyRound::MonkeyRound(std::uint64_t seed) : monkey(seed), random_(~seed), server_({.seed = ~seed}) {
@@ -93,13 +97,15 @@ void MonkeyRound::launch() {
 }
 
 void MonkeyRound::beforeFrame() {
-    constexpr int framesPerTick = 30, tickMilliseconds = 500;
+    constexpr int framesPerTick = 30, tickMilliseconds = 500, framesPerKeepAlive = 1800;
     if (++frames_ % framesPerTick == 0) {
         server_.advance(tickMilliseconds);
         link_->expectNews();
     }
     HttpCall::waitForAll();
     link_->pump();
+    // The link paces them in real time, which a round outruns. They are how an idle game notices a lost link.
+    if (frames_ % framesPerKeepAlive == 0) sendKeepAlive();
 }
 
 // What happens to a player from outside.
@@ -114,7 +120,7 @@ void MonkeyRound::disturb() {
     } else if (luck < 6) {
         server_.advance(random_.range(1, 30) * hour);
     } else if (luck < 30) {
-        if (Ui_Manager::instance && uiHub().netManager->link()) uiHub().netManager->keepAliveReq();
+        sendKeepAlive();
     } else if (luck < 35 && playerId_ != 0) {
         const std::string title = awkwardText(random_);
         server_.sendMail(playerId_, title, awkwardText(random_), {{int(Currency::Coin), 5}, {int(Army::Giant), 1}});

@@ -9,7 +9,7 @@ namespace vexa {
 
 class Rival {
 public:
-    Rival(int serverPort, std::uint64_t seed) : client_(serverPort, "对手"), random_(seed) {}
+    Rival(int serverPort, std::uint64_t seed) : client_(serverPort, "老对手"), random_(seed) {}
 
     void act();
 
