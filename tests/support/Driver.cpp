@@ -97,7 +97,7 @@ Driver::~Driver() = default;
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (beforeFrame) beforeFrame();
-        engine().step();
+        runFrame ? runFrame() : engine().step();
     }
 }
 

@@ -47,6 +47,8 @@ public:
 
     /// Runs before every frame, for instance to let a server answer.
     Action beforeFrame;
+    /// Takes the place of the engine's step, for instance to draw and time it.
+    Action runFrame;
     /// Asked when a wait has run out, for what arrives in real time: true grants it another second.
     std::function<bool()> worthWaitingOn;
 

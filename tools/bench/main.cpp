@@ -1,4 +1,4 @@
-// vexa-bench: runs the real battle code without screens, to measure it and to check the content.
+// vexa-bench: runs the real game's code, to measure it and to check the content.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <thread>
@@ -28,6 +28,13 @@ CLI::App& addBattle(CLI::App& app, bench::BattleOptions& options) {
     return command;
 }
 
+CLI::App& addScreens(CLI::App& app, bench::ScreensOptions& options) {
+    CLI::App& command = *app.add_subcommand("screens", "Time the real game: its start, its frames and each screen");
+    command.add_option("parts", options.parts, "Only these: start, lobby-frames, battle-200, battle-400, a tour leg");
+    command.add_flag("--window", options.window, "Draw in a real window instead of offscreen");
+    return command;
+}
+
 CLI::App& addSides(CLI::App& app, bench::SidesOptions& options) {
     CLI::App& command = *app.add_subcommand("sides", "Count each colour's wins between mirrored armies");
     command.add_option("--units", options.units, "Units of both armies together")->check(CLI::Range(2, 5000));
@@ -51,7 +58,7 @@ CLI::App& addLevels(CLI::App& app, bench::LevelsOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Runs Vexa's battles without screens, to measure them and to check the content.");
+    CLI::App app("Runs Vexa's battles and screens, to measure them and to check the content.");
     app.require_subcommand(1)->fallthrough();
     bool json = false, verbose = false;
     app.add_flag("--verbose", verbose, "Write the game's log to the terminal");
@@ -59,10 +66,12 @@ int main(int argc, char** argv) {
     int jobs = int(std::max(1U, std::thread::hardware_concurrency()));
     app.add_option("--jobs", jobs, "Processes for sides, balance and levels")->check(CLI::Range(1, 256));
     bench::BattleOptions battleOptions;
+    bench::ScreensOptions screensOptions;
     bench::SidesOptions sidesOptions;
     bench::BalanceOptions balanceOptions;
     bench::LevelsOptions levelsOptions;
     const CLI::App& battle = addBattle(app, battleOptions);
+    const CLI::App& screens = addScreens(app, screensOptions);
     const CLI::App& kinds = *app.add_subcommand("kinds", "Check that every kind deals damage and its fights end");
     const CLI::App& sides = addSides(app, sidesOptions);
     const CLI::App& balance = addBalance(app, balanceOptions);
@@ -72,6 +81,7 @@ int main(int argc, char** argv) {
     return runProgram("vexa-bench", [&] {
         const auto format = json ? bench::Format::Json : bench::Format::Plain;
         log::open({}, verbose);
+        if (screens) return bench::screens(screensOptions, format) ? 0 : 1;
         Engine engine;
         bool passed = true;
         if (battle) bench::battle(battleOptions, format);

@@ -1,9 +1,5 @@
 #include "Tour.h"
 
-#include <fmt/core.h>
-
-#include "Flaws.h"
-
 namespace vexa {
 
 std::map<std::string, Tour::Leg>& Tour::legs() {
@@ -14,17 +10,9 @@ std::map<std::string, Tour::Leg>& Tour::legs() {
 Player& Tour::launch(Settings settings) {
     finish();
     settings.size = size_;
-    return player_.emplace(std::move(settings));
-}
-
-void Tour::shoot(const std::string& name) {
-    const std::string file = fmt::format("{}/{}.png", folder_, name);
-    player_->screenshot(file);
-    fmt::print("{}\n", file);
-    for (const std::string& flaw : flawsInView()) {
-        fmt::print(stderr, "vexa-tour: {}: {}\n", name, flaw);
-        flawless_ = false;
-    }
+    player_.emplace(std::move(settings));
+    if (onLaunch) onLaunch(*player_);
+    return *player_;
 }
 
 void Tour::visit(const Driver::Target& button, const std::string& name) {

@@ -17,24 +17,24 @@ public:
     using Leg = void (*)(Tour&);
     static std::map<std::string, Leg>& legs();
 
-    Tour(std::string folder, Vec2 size) : folder_(std::move(folder)), size_(size) {}
+    explicit Tour(Vec2 size) : size_(size) {}
+
+    std::function<void(Player&)> onLaunch;
+    /// Takes the picture of that name, or whatever else is wanted of each screen.
+    std::function<void(Player&, const std::string&)> onShot;
 
     /// Ends the game that runs, if any, and starts a new one at the tour's size.
     Player& launch(Settings settings = {});
     Player& launchOn(std::string channel) { return launch({.host = {.channel = std::move(channel)}}); }
-    /// Saves what is shown as NAME.png, and reports its flaws.
-    void shoot(const std::string& name);
-    /// Taps, lets the game come to rest and its animations play for a moment, and saves the picture.
+    void shoot(const std::string& name) { onShot(*player_, name); }
+    /// Taps, lets the game come to rest and its animations play for a moment, and shoots.
     void visit(const Driver::Target& button, const std::string& name);
     /// Ends the game. Throws if one of its callbacks threw.
     void finish();
-    bool flawless() const { return flawless_; }
 
 private:
-    std::string folder_;
     Vec2 size_;
     std::optional<Player> player_;
-    bool flawless_ = true;
 };
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "Flaws.h"
 #include "Tour.h"
 #include "app/ScreenSize.h"
 #include "engine/core/Log.h"
@@ -12,11 +13,21 @@ namespace {
 
 /// A leg that fails leaves a picture of where it got stuck.
 bool play(const std::string& name, const std::string& folder, vexa::Vec2 size) {
-    vexa::Tour tour(folder, size);
+    vexa::Tour tour(size);
+    bool flawless = true;
+    tour.onShot = [&](vexa::Player& player, const std::string& picture) {
+        const std::string file = fmt::format("{}/{}.png", folder, picture);
+        player.screenshot(file);
+        fmt::print("{}\n", file);
+        for (const std::string& flaw : vexa::flawsInView()) {
+            fmt::print(stderr, "vexa-tour: {}: {}\n", picture, flaw);
+            flawless = false;
+        }
+    };
     try {
         vexa::Tour::legs().at(name)(tour);
         tour.finish();
-        return tour.flawless();
+        return flawless;
     } catch (const vexa::DriverError& error) {
         fmt::print(stderr, "vexa-tour: {}: {}\n", name, error.what());
         tour.shoot("failed-" + name);

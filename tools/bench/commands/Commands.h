@@ -1,4 +1,5 @@
-// The sub-commands of vexa-bench. Each runs in a fresh engine and prints its rows; main.cpp parses their options.
+// The sub-commands of vexa-bench. Each prints its rows; main.cpp parses their options, and makes a fresh engine for all
+// but `screens`.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,13 @@ struct BattleOptions {
     LevelDesign field = LevelDesign::Forest;
 };
 void battle(const BattleOptions& options, Format format);
+
+struct ScreensOptions {
+    std::vector<std::string> parts;  // None for all.
+    bool window = false;
+};
+/// False if a part failed.
+bool screens(const ScreensOptions& options, Format format);
 
 /// False if a kind dealt no damage or a fight did not end.
 bool kinds(Format format);
