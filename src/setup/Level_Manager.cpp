@@ -12,6 +12,7 @@
 #include "data/records/PropIds.h"
 #include "data/store/LocalStore_Players.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
@@ -51,6 +52,7 @@ void Level_Manager::onCreate() {
     if (world().sceneName() == "MainScene") {
         for (const ArmyInspector& kind : Armys) kind.InitTroopSaveStats();
     }
+    if (MenuGOs) warmUp().add(*MenuGOs);
     InstantiateArmyTroops();
     loadEnvironments();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "setup/Level_Manager.h"
@@ -57,6 +58,7 @@ Sequence Level_Manager::loadEnvironment(std::size_t entry, std::string_view scen
     GameObject* environment = world().find(root);
     if (!environment) throw ContentError(fmt::format("the scene {} has no root '{}'", scene, root));
     environment->setParent(LevelsDesignValues[entry].levelDesignGO);
+    if (isBattlefield(LevelsDesignValues[entry].design)) warmUp().add(*environment);
     --environmentsLoading_;
 }
 

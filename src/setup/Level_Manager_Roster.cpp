@@ -7,6 +7,7 @@
 #include "battle/unit/BotInfo.h"
 #include "battle/unit/BotInfoSetUp.h"
 #include "engine/core/Error.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/World.h"
 #include "setup/Level_Manager.h"
 
@@ -29,6 +30,7 @@ void Level_Manager::InstantiateArmyTroops() {
     for (int copy = 0; copy < troopsNumber; ++copy) {
         for (const ArmyInspector& kind : Armys) grow(Armys_Values.at(kind.army));
     }
+    warmUp().add(troops);
 }
 
 BotInfo& Level_Manager::grow(Pool& pool) {

@@ -20,7 +20,15 @@ void Landscape::onDisable() {
 }
 
 const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
-    if (baked_) return baked_;
+    return baking().get();
+}
+
+Action Landscape::bakingJob() {
+    return [work = baking()] { work.wait(); };
+}
+
+const Landscape::Baking& Landscape::baking() {
+    if (baking_.valid()) return baking_;
     const Asset<LandscapeDesign> described(design);
     if (!described) throw ContentError(object().path() + ": the landscape names no design");
     if (std::min({described->core.x, described->core.y, described->facet, described->texels}) <= 0)
@@ -32,7 +40,9 @@ const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
         props.push_back(
             {model.get(), scenery->object().transform(), scenery->tint, scenery->clearance, scenery->shadow});
     }
-    return baked_ = std::make_shared<const BakedLandscape>(bakeLandscape(*described, std::move(props)));
+    return baking_ = std::async(std::launch::deferred, [described, props = std::move(props)] {
+        return std::make_shared<const BakedLandscape>(bakeLandscape(*described, props));
+    });
 }
 
 }  // namespace vexa

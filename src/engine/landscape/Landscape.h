@@ -1,10 +1,12 @@
 // Terrain and still scenery around the world's origin. It is only for looking at, and its design is not even read
-// until it is first drawn, so it costs nothing at start-up or without a window.
+// until it is drawn or warmed up, so it costs nothing at start-up or without a window.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -21,9 +23,15 @@ public:
 
     /// Bakes on the first call, with the Scenery below this object as it stands then.
     const std::shared_ptr<const BakedLandscape>& baked();
+    /// The same in two halves: this reads the design and the Scenery, and the job bakes on any thread.
+    Action bakingJob();
 
 private:
-    std::shared_ptr<const BakedLandscape> baked_;
+    using Baking = std::shared_future<std::shared_ptr<const BakedLandscape>>;
+
+    const Baking& baking();
+
+    Baking baking_;  // Deferred: the first thread to wait for it does the work.
 };
 
 /// A model placed by hand and baked into the landscape above it. Its object's height counts from the ground.

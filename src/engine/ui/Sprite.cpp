@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -81,6 +82,7 @@ struct Sprite::Source {
     Vec2 size{0};
     Insets slices;
     std::optional<bool> opaque;
+    std::atomic<bool> unreadable = false;  // Found out by `rasterise`, which may run on any thread.
 
     void load() {
         loaded = true;
@@ -93,6 +95,7 @@ struct Sprite::Source {
         } else if (auto png = resources::tryRead(path + ".png")) {
             bytes = std::move(*png);
             size = pngSize(bytes);
+            IMG_Init(IMG_INIT_PNG);  // Or the first threads to rasterise would race to do it.
         }
         if (size.x > 0 && size.y > 0) return;
         size = Vec2(0);
@@ -104,7 +107,10 @@ Sprite::Sprite(std::string_view path) {
     static std::map<std::string, Source, std::less<>> sources;
     if (path.empty()) return;
     auto found = sources.find(path);
-    if (found == sources.end()) found = sources.emplace(path, Source{std::string(path)}).first;
+    if (found == sources.end()) {
+        found = sources.try_emplace(std::string(path)).first;
+        found->second.path = path;
+    }
     source_ = &found->second;
 }
 
@@ -133,7 +139,7 @@ Sprite::operator bool() const {
 }
 
 Vec2 Sprite::size() const {
-    return loaded().size;
+    return loaded().unreadable ? Vec2(0) : loaded().size;
 }
 
 Insets Sprite::slices() const {
@@ -165,7 +171,7 @@ SpritePixels Sprite::rasterise(float density) const {
     SDL_RWclose(stream);
     if (!surface) {
         log::warning("The sprite '{}' cannot be read: {}", path(), IMG_GetError());
-        source_->size = Vec2(0);
+        source_->unreadable = true;
         return {};
     }
     SpritePixels pixels = premultiplied(*surface);

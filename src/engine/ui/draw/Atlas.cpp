@@ -54,16 +54,25 @@ const AtlasRegion& Atlas::sprite(const Sprite& sprite, float density) {
     density = std::min(density, largestSprite / std::max(size.x, size.y));
     const int width = std::max(1, int(std::lround(size.x * density)));
     const auto [entry, isNew] = sprites_.try_emplace({sprite.identity(), width});
-    if (!isNew) return entry->second;
-
-    SpritePixels pixels = sprite.rasterise(density);
-    if (pixels.rgba.empty()) return entry->second;
-    // A height that is no whole number of pixels leaves a faint last row, which would show as a seam.
-    pixels.height = std::clamp(int(std::lround(float(pixels.width) * size.y / size.x - 0.25f)), 1, pixels.height);
-    entry->second = store(pixels);
-    entry->second.hollow = hasEmptyMiddle(sprite, pixels);
-    entry->second.blank = std::ranges::all_of(pixels.rgba, [](std::uint8_t channel) { return channel == 255; });
+    if (isNew) newSprites_.push_back({sprite, &entry->second, std::async(&Sprite::rasterise, sprite, density)});
     return entry->second;
+}
+
+bool Atlas::awaitNewSprites() {
+    if (newSprites_.empty()) return false;
+    for (auto& [sprite, region, pixels] : std::exchange(newSprites_, {})) *region = storeSprite(sprite, pixels.get());
+    return true;
+}
+
+AtlasRegion Atlas::storeSprite(const Sprite& sprite, SpritePixels pixels) {
+    if (pixels.rgba.empty()) return {};
+    // A height that is no whole number of pixels leaves a faint last row, which would show as a seam.
+    const Vec2 size = sprite.size();
+    pixels.height = std::clamp(int(std::lround(float(pixels.width) * size.y / size.x - 0.25f)), 1, pixels.height);
+    AtlasRegion region = store(pixels);
+    region.hollow = hasEmptyMiddle(sprite, pixels);
+    region.blank = std::ranges::all_of(pixels.rgba, [](std::uint8_t channel) { return channel == 255; });
+    return region;
 }
 
 const AtlasRegion& Atlas::glyph(char32_t code, GlyphStyle style) {

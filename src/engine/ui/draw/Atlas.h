@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,10 @@ struct AtlasRegion {
 
 class Atlas {
 public:
+    /// A new sprite is rasterised on a thread of its own, and its region is empty until `awaitNewSprites`.
     const AtlasRegion& sprite(const Sprite& sprite, float density);
+    /// False if there were none.
+    bool awaitNewSprites();
     const AtlasRegion& glyph(char32_t code, GlyphStyle style);
     /// Between frames: starts afresh once pictures that may no longer be shown take too much memory.
     void trim();
@@ -32,11 +36,19 @@ private:
         int y, height, used;
     };
 
+    struct NewSprite {
+        Sprite sprite;
+        AtlasRegion* region;
+        std::future<SpritePixels> pixels;
+    };
+
+    AtlasRegion storeSprite(const Sprite& sprite, SpritePixels pixels);
     AtlasRegion store(const SpritePixels& pixels);
     Shelf& shelfFor(int width, int height);
     unsigned addTexture(int width, int height);
 
     std::map<std::pair<const void*, int>, AtlasRegion> sprites_;
+    std::vector<NewSprite> newSprites_;
     std::unordered_map<std::uint64_t, AtlasRegion> glyphs_;
     std::vector<gl::Texture> textures_;
     std::vector<Shelf> shelves_;

@@ -18,8 +18,7 @@ float stepped(float value, float stepsPerDoubling) {
 
 }  // namespace
 
-void Painter::beginFrame() {
-    atlas_.trim();
+void Painter::clear() {
     vertices_.clear();
     batches_.clear();
 }

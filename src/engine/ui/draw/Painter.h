@@ -26,7 +26,11 @@ public:
         int count;
     };
 
-    void beginFrame();
+    void beginFrame() { atlas_.trim(); }
+    /// Forgets what was painted.
+    void clear();
+    /// After the last graphic. True if sprites were new: they were left out, and the frame must be painted again.
+    bool awaitNewSprites() { return atlas_.awaitNewSprites(); }
     /// Before each graphic.
     void begin(const ShownRect& shown);
     void turnGrey() { shown_.grey = true; }

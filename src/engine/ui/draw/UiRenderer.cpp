@@ -51,6 +51,15 @@ void main() {
 void UiRenderer::draw(const std::vector<ShownRect>& rects) {
     glActiveTexture(GL_TEXTURE0);
     painter_.beginFrame();
+    paint(rects);
+    if (painter_.awaitNewSprites()) paint(rects);
+    if (painter_.vertices().empty()) return;
+    if (!colored_.made()) prepare();
+    submit();
+}
+
+void UiRenderer::paint(const std::vector<ShownRect>& rects) {
+    painter_.clear();
     for (const ShownRect& shown : rects) {
         for (const Graphic* graphic : shown.rect->parts().graphics) {
             if (!graphic->enabled() || graphic->color.a * shown.alpha < faintest) continue;
@@ -58,9 +67,6 @@ void UiRenderer::draw(const std::vector<ShownRect>& rects) {
             graphic->paint(painter_, shown.rect->area());
         }
     }
-    if (painter_.vertices().empty()) return;
-    if (!colored_.made()) prepare();
-    submit();
 }
 
 void UiRenderer::prepare() {

@@ -11,6 +11,7 @@ public:
     void draw(const std::vector<ShownRect>& rects);
 
 private:
+    void paint(const std::vector<ShownRect>& rects);
     void prepare();
     void submit();
 
