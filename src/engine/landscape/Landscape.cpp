@@ -41,8 +41,8 @@ const Landscape::Baking& Landscape::baking() {
             {model.get(), scenery->object().transform(), scenery->tint, scenery->clearance, scenery->shadow});
     }
     return baking_ = std::async(std::launch::deferred, [described, props = std::move(props)] {
-        return std::make_shared<const BakedLandscape>(bakeLandscape(*described, props));
-    });
+               return std::make_shared<const BakedLandscape>(bakeLandscape(*described, props));
+           });
 }
 
 }  // namespace vexa
