@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 
 #include "battle/result/GameOver_Gui.h"
 #include "data/JsonDateManager.h"
 #include "data/store/LocalStore_Saves.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/World.h"
 #include "net/NetManager.h"
 #include "setup/Level_Manager.h"
@@ -32,7 +34,9 @@ Application::Application(Settings settings)
     LinkSettings::current() = link;
 
     if (!settings_.editor) DesktopHost::create(settings_.host, device_);
-    world().sceneBuilt.add([this](std::string_view name) { prepareScene(name); });
+    // The main scene is read while the window opens. The listener holds on to the thread, so the engine outlives it.
+    const auto reading = std::async(std::launch::async, [] { resources::document("MainScene"); }).share();
+    world().sceneBuilt.add([this, reading](std::string_view name) { prepareScene(name); });
 }
 
 Application::~Application() = default;

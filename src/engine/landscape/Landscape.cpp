@@ -23,6 +23,10 @@ const std::shared_ptr<const BakedLandscape>& Landscape::baked() {
     return baking().get();
 }
 
+bool Landscape::isBaked() const {
+    return baking_.valid() && baking_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Action Landscape::bakingJob() {
     return [work = baking()] { work.wait(); };
 }

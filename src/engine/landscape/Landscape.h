@@ -23,7 +23,8 @@ public:
 
     /// Bakes on the first call, with the Scenery below this object as it stands then.
     const std::shared_ptr<const BakedLandscape>& baked();
-    /// The same in two halves: this reads the design and the Scenery, and the job bakes on any thread.
+    bool isBaked() const;
+    /// `baked` in two halves: this reads the design and the Scenery, and the job bakes on any thread.
     Action bakingJob();
 
 private:

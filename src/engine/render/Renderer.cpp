@@ -73,7 +73,9 @@ void Renderer::draw() {
         camera.target_->bind(int(camera.targetSize.x), int(camera.targetSize.y));
         drawView(camera, camera.targetSize, false);
     });
-    if (screenCovered && screenCovered()) return;
+    const bool covered = screenCovered && screenCovered();
+    if (covered && !readyToRehearse()) return;
+    rehearsedStages_ = covered ? rehearsedStages_ + 1 : allStages;
 
     std::ranges::stable_sort(onScreen, {}, &Camera::depth);
     // A camera that clears the colour hides all that were drawn before it.
@@ -82,7 +84,13 @@ void Renderer::draw() {
         if ((*camera)->clear != CameraClear::Depth) first = camera;
     }
     for (auto camera = first; camera != onScreen.end(); ++camera)
-        drawView(**camera, engine().screenSize, camera == first);
+        drawView(**camera, engine().screenSize, camera == first, rehearsedStages_);
+}
+
+bool Renderer::readyToRehearse() {
+    bool ready = false;
+    landscapes.forEach([&](const Landscape& landscape) { ready |= landscape.isBaked(); });
+    return ready && rehearsedStages_ < allStages;
 }
 
 Bitmap Renderer::capture(const Camera& camera, int width, int height) {
@@ -95,7 +103,7 @@ Bitmap Renderer::capture(const Camera& camera, int width, int height) {
     return shrink(gl::readPixels(width * factor, height * factor), factor);
 }
 
-void Renderer::drawView(const Camera& camera, Vec2 size, bool fresh) {
+void Renderer::drawView(const Camera& camera, Vec2 size, bool fresh, int stages) {
     if (!passes_) passes_ = std::make_unique<Passes>(gl::isSoftware());
     auto& [models, land, sky, quads] = *passes_;
     const View view(camera, size);
@@ -111,18 +119,19 @@ void Renderer::drawView(const Camera& camera, Vec2 size, bool fresh) {
     if (!fresh) glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
 
     models.prepare(view);
-    models.drawOpaque(view);
-    land.draw(view);
+    const auto nextStage = [&] { return stages-- > 0; };
+    if (nextStage()) models.drawOpaque(view);
+    if (nextStage()) land.draw(view);
     glDepthMask(GL_FALSE);
-    if (camera.clear == CameraClear::Sky) sky.draw(view);
+    if (nextStage() && camera.clear == CameraClear::Sky) sky.draw(view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    models.drawCastShadows(view);
-    models.addSoftShadows(view, quads);
+    if (nextStage()) models.drawCastShadows(view);
+    if (nextStage()) models.addSoftShadows(view, quads);
     quads.flush(view);
-    models.drawTranslucent(view);
-    addEffects(view, quads);
+    if (nextStage()) models.drawTranslucent(view);
+    if (nextStage()) addEffects(view, quads);
     quads.flush(view);
 
     glDepthMask(GL_TRUE);

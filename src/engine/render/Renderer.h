@@ -35,11 +35,16 @@ public:
 
 private:
     struct Passes;
+    static constexpr int allStages = 7;
 
+    /// A world that is hidden from the start is drawn a few times all the same, one stage further each time, so that
+    /// its shaders and buffers are not all made in the frame that reveals it.
+    bool readyToRehearse();
     /// Into the bound target. `fresh` says that its depth and stencil are clear already.
-    void drawView(const Camera& camera, Vec2 size, bool fresh);
+    void drawView(const Camera& camera, Vec2 size, bool fresh, int stages = allStages);
 
     std::unique_ptr<Passes> passes_;
+    int rehearsedStages_ = 0;
 };
 
 inline Renderer& renderer() {

@@ -29,6 +29,8 @@ namespace vexa::bench {
 namespace {
 
 constexpr float lobbySeconds = 10, battleSeconds = 30;
+constexpr int framesUntilLogin = 3;
+constexpr double loginMilliseconds = 2000;
 constexpr int battleSizes[] = {200, 400};
 /// While the tour only waits, most pictures are left out. Whatever is new in them falls to the next one.
 constexpr int framesDrawnAfterInput = 10, idleFramesPerPicture = 10;
@@ -45,6 +47,7 @@ public:
     void follow(Player& player) {
         // The player owns the window, because it must close before the player's engine ends.
         const auto window = std::make_shared<Window>(Window::Options{.offscreen = !realWindow_});
+        framesSinceLaunch_ = 0;
         player.runFrame = [this, window] { runFrame(*window); };
     }
     /// The frames since the last call.
@@ -57,19 +60,29 @@ private:
         const Frame start{wallMilliseconds(), threadMilliseconds()};
         const bool loading = world().sceneName() == LoadingScene::sceneName;
         engine().step();
-        idleFrames_ = input().events().empty() && !loading ? idleFrames_ + 1 : 0;
+        idleFrames_ = input().events().empty() ? idleFrames_ + 1 : 0;
         if (drawsAll || idleFrames_ < framesDrawnAfterInput || idleFrames_ % idleFramesPerPicture == 0) {
             window.draw();
             window.present();
         }
         const Frame frame{wallMilliseconds() - start.wall, threadMilliseconds() - start.thread};
-        if (!loading) return frames_.push_back(frame);
-        // What is prepared behind the loading bar gets the time that it has in the game. `start` measures that.
-        std::this_thread::sleep_for(std::chrono::duration<double>(Engine::frameLength - frame.wall / 1000));
+        if (loading) return;  // `start` measures that.
+        frames_.push_back(frame);
+        // The battlefields arrive in the main scene's first frames.
+        if (++framesSinceLaunch_ == framesUntilLogin) lingerAtLogin(window);
+    }
+
+    /// The tour logs in at once. A person takes a moment, which the game uses to warm up.
+    static void lingerAtLogin(Window& window) {
+        for (const double end = wallMilliseconds() + loginMilliseconds; wallMilliseconds() < end;) {
+            window.draw();
+            window.present();
+            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::frameLength));
+        }
     }
 
     bool realWindow_;
-    int idleFrames_ = 0;
+    int idleFrames_ = 0, framesSinceLaunch_ = 0;
     std::vector<Frame> frames_;
 };
 

@@ -6,7 +6,7 @@
 namespace vexa {
 namespace {
 
-constexpr int pageSize = 2048;
+constexpr int pageSize = 1024;  // Making a larger page takes long enough to show as a hitch.
 constexpr int largestPacked = 640;
 constexpr float largestSprite = 2046;
 constexpr std::int64_t texelBudget = 48 << 20;
