@@ -64,7 +64,7 @@ private:
         constexpr std::int64_t march2026 = 1'773'115'200'000, day = 86'400'000;
         if (name == "Id" || name.ends_with("ropId")) return pick(random_, props);
         if (name.starts_with("cardId") || name == "soldierId" || name == "headId") return pick(random_, kinds);
-        if (name == "userId" || name == "playerId" || name == "memberId") return player_ + random_.range(0, 2);
+        if (name == "userId" || name == "playerId" || name == "memberId") return player_ ^ random_.range(0, 2);
         if (name.ends_with("Time") || name.ends_with("Date")) return march2026 + random_.range(-2, 3) * day;
         return random_.range(1, random_.value() < 0.6f ? 3 : 12);
     }

@@ -118,7 +118,9 @@ void LocalStore_Saves::SavePropDatas(const std::vector<pb::Prop>& props) {
 }
 
 void LocalStore_Saves::SaveLevelDatas(const std::vector<pb::PlayerGameLevelGradeInfo>& grades) {
-    for (const auto& grade : grades) SaveLevelStarts(levelId(grade.gameLevelType, grade.gameLevelId), grade.starCount);
+    constexpr int starLimit = 1000;  // Keeps the sums of stars in range.
+    for (const auto& grade : grades)
+        SaveLevelStarts(levelId(grade.gameLevelType, grade.gameLevelId), std::clamp(grade.starCount, 0, starLimit));
 }
 
 void LocalStore_Saves::SaveLevelStarts(int id, int stars) {

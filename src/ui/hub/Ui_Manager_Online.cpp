@@ -30,7 +30,7 @@ void Ui_Manager::OpenMultiplayerSetupArmy(std::string playerName, std::string en
     Level_Manager& levels = *level_Manager;
     multiplayerStarted = levels.isPlayerReady = levels.isEnemyReady = false;
     stopBattleClock();
-    Multiplayer = time;
+    Multiplayer = std::max(time, 0);
     levels.isPlayer = tempIsPlayer;
     levels.ChangeLevelDesignMultiplayer(environment);
     levels.SetLevelDesignMultiplayer();
