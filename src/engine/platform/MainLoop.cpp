@@ -17,6 +17,7 @@ namespace {
 constexpr double earlyTolerance = 0.2;
 
 std::atomic<bool> interrupted = false;
+int pace = 1;
 
 /// The first signal ends the loop; a second one kills a program that hangs.
 class QuitSignals {
@@ -52,6 +53,10 @@ double FramePacer::secondsToNextFrame() const {
     return (1 - owed_) * Engine::frameLength;
 }
 
+void setPace(int framesPerFrame) {
+    pace = framesPerFrame;
+}
+
 void runMainLoop(Window* window, const Action& afterPicture) {
     using Seconds = std::chrono::duration<double>;
     const QuitSignals signals;
@@ -65,7 +70,7 @@ void runMainLoop(Window* window, const Action& afterPicture) {
             continue;
         }
         if (window) window->pollEvents();
-        for (int frame = 0; frame < due && !engine().quitting(); ++frame) engine().step();
+        for (int frame = 0; frame < due * pace && !engine().quitting(); ++frame) engine().step();
         if (window && window->visible()) {
             window->draw();
             window->present();

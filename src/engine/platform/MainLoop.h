@@ -20,6 +20,10 @@ private:
     double owed_ = 0;  // In frames.
 };
 
+/// Has the main loop run this many frames for each one that the wall clock calls for. Unlike the time scale, it also
+/// hurries what counts frames.
+void setPace(int framesPerFrame);
+
 /// Returns once the engine quits, the window is closed, or SIGINT or SIGTERM arrives. Without a window nothing is
 /// drawn. `afterPicture` runs once each time round.
 void runMainLoop(Window* window, const Action& afterPicture = {});

@@ -3,6 +3,7 @@
 #include "data/store/LocalStore_Saves.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
@@ -20,9 +21,14 @@ constexpr int full = 100;
 VEXA_COMPONENT(LoadingScene, LoadingObj, Tips, tips_str);
 
 void LoadingScene::onStart() {
+    setPace(2);  // The bar takes a hundred frames however quick the load is.
     LocalStore_Saves::CreateTermsAccepted();
     Loading();
     if (!tips_str.empty()) Tips->text = tips_str[std::size_t(looksRandom().range(0, int(tips_str.size())))];
+}
+
+void LoadingScene::onDestroy() {
+    setPace(1);
 }
 
 void LoadingScene::AcceptTerms() {

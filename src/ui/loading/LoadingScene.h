@@ -21,6 +21,7 @@ public:
     int num = 0;     // The percentage that it moves towards.
 
     void onStart() override;
+    void onDestroy() override;
     void AcceptTerms();
 
 private:
