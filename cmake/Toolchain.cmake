@@ -21,6 +21,9 @@ set(VEXA_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,und
 if(VEXA_SANITIZE)
     add_compile_options(-fsanitize=${VEXA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    if(VEXA_SANITIZE STREQUAL thread)
+        add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)  # Asio's fences, which it cannot follow.
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)  # An index out of range can still lie within a vector's capacity.
     add_link_options(-fsanitize=${VEXA_SANITIZE})
     if(CCACHE)  # Or it would not cache what uses a precompiled header.
