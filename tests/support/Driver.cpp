@@ -109,7 +109,7 @@ void Driver::until(const std::function<bool()>& condition, float seconds, std::s
     int extensions = 20;
     for (long left = std::lround(seconds / Engine::frameLength); !condition(); --left) {
         if (left <= 0 && extensions-- > 0 && worthWaitingOn && worthWaitingOn())
-            left = std::lround(1 / Engine::frameLength);
+            left = std::lround(seconds / Engine::frameLength);
         if (left > 0) {
             step();
             continue;

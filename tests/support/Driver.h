@@ -49,7 +49,7 @@ public:
     Action beforeFrame;
     /// Takes the place of the engine's step, for instance to draw and time it.
     Action runFrame;
-    /// Asked when a wait has run out, for what arrives in real time: true grants it another second.
+    /// Asked when a wait has run out, for what arrives in real time: true starts the wait afresh.
     std::function<bool()> worthWaitingOn;
 
     void step(int frames = 1);

@@ -38,11 +38,16 @@ NetManager* client() {
 }  // namespace
 
 Player::Player(Settings settings) : RunningGame{Application(forTesting(std::move(settings)))} {
-    beforeFrame = [] {
+    // A broadcast is not waited for, so on a busy machine much of a wait can pass before it arrives.
+    const auto heard = std::make_shared<bool>(false);
+    beforeFrame = [heard] {
         HttpCall::waitForAll();
         if (client() && client()->awaitsReply()) client()->waitForMessage(replyMilliseconds);
+        *heard |= client() && client()->waitForMessage(0);
     };
-    worthWaitingOn = [] { return client() && client()->waitForMessage(broadcastMilliseconds); };
+    worthWaitingOn = [heard] {
+        return std::exchange(*heard, false) || (client() && client()->waitForMessage(broadcastMilliseconds));
+    };
     if (application.server()) server().setTime(startTime);
     application.launch();
 }
