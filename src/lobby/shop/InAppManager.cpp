@@ -9,23 +9,12 @@
 #include "lobby/chests/BoxManager.h"
 #include "lobby/shop/Pay_Gui.h"
 #include "net/NetManager.h"
+#include "net/protocol/Shelf.h"
 #include "ui/host/AndroidTools.h"
 #include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
 namespace {
-
-/// A catalogue item's `typeId`.
-enum class ItemType {
-    Coins = 1,
-    Diamonds = 2,
-    Chests = 3,
-    Gift = 11,
-    DailyGift = 12,
-    Milestone = 13,
-    DayCard = 14,
-    Celebration = 20
-};
 
 constexpr int monthCardMallId = 17;
 /// The ids reserved for chests, of which `Treasure` names the first few.
@@ -58,15 +47,16 @@ void InAppManager::initData(const std::vector<pb::MallInfo>& dataList) {
 }
 
 std::vector<pb::MallInfo>* InAppManager::listFor(const pb::MallInfo& info) {
-    switch (ItemType(info.typeId)) {
-        case ItemType::Coins: return &GoldInfos;
-        case ItemType::Diamonds: return &DiamondInfos;
-        case ItemType::Chests: return info.Name.find("10") == std::string::npos ? &BoxInfos : &Box10Infos;
-        case ItemType::Gift:
-        case ItemType::DailyGift: return &BaseInfos;
-        case ItemType::Milestone: return &MilestoneInfos;
-        case ItemType::DayCard: return &DayInfos;
-        case ItemType::Celebration: return &CelebrationInfos;
+    switch (Shelf(info.typeId)) {
+        case Shelf::Coins: return &GoldInfos;
+        case Shelf::Diamonds: return &DiamondInfos;
+        case Shelf::Chests: return info.Name.find("10") == std::string::npos ? &BoxInfos : &Box10Infos;
+        case Shelf::Gifts:
+        case Shelf::DailyGifts: return &BaseInfos;
+        case Shelf::Milestones: return &MilestoneInfos;
+        case Shelf::DayCards: return &DayInfos;
+        case Shelf::MonthCard: break;  // Sold on the medal track, not on a tab.
+        case Shelf::Event: return &CelebrationInfos;
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "data/records/Army.h"
 #include "data/records/PropIds.h"
+#include "net/protocol/Shelf.h"
 
 namespace vexa {
 struct Node;
@@ -43,20 +44,6 @@ struct PlayerRules {
     int mailDays = 0;
     VEXA_FIELDS(PlayerRules, startCards, startProps, guildPrice, chestVideos, mailDays);
 };
-
-/// The values are the client's: they pick the shop's tab.
-enum class Shelf {
-    Coins = 1,
-    Diamonds = 2,
-    Chests = 3,
-    Gifts = 11,
-    DailyGifts = 12,
-    Milestones = 13,
-    DayCards = 14,
-    MonthCard = 15,
-    Event = 20
-};
-VEXA_ENUM_NAMES(Shelf, Coins, Diamonds, Chests, Gifts, DailyGifts, Milestones, DayCards, MonthCard, Event)
 
 struct ShopItem {
     int id = 0;

@@ -122,6 +122,11 @@ private:
                 const auto found = links_.find(parcel.link);
                 if (found != links_.end()) queue(SharedLink(found->second), parcel);
             }
+            // Only now, so that a reply and its broadcasts leave together.
+            for (const Parcel& parcel : parcels) {
+                const auto found = links_.find(parcel.link);
+                if (found != links_.end() && found->second->writing.empty()) write(found->second);
+            }
         }
     }
 
@@ -131,8 +136,6 @@ private:
         if (link->backlog.size() > largestBacklog) {
             log::info("Server: link {} does not read its replies", link->id);
             close(*link);
-        } else if (link->writing.empty()) {
-            write(link);
         }
     }
 
