@@ -60,7 +60,7 @@ protected:
 
     /// The banner comes only once the battle has its result, and stays a while before the main scene loads.
     static void untilCompleted(Player& player) {
-        player.until([&] { return player.sees("教程完成"); }, 120, "the completion");
+        player.untilText("教程完成", 120);
         const GameController& fight = battle();
         ASSERT_TRUE(fight.outcome) << "the banner cut the battle short";
         EXPECT_TRUE(fight.playerBotsDied == fight.allPlayerBots || fight.enemyBotsDied == fight.allEnemyBots);
