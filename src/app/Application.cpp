@@ -15,6 +15,7 @@
 #include "setup/Level_Manager.h"
 #include "standin/server/StandInServer.h"
 #include "ui/hub/Ui_Manager.h"
+#include "ui/login/Login_Gui.h"
 
 namespace vexa {
 
@@ -25,6 +26,7 @@ Application::Application(Settings settings)
     std::signal(SIGPIPE, SIG_IGN);
     LocalStore_Saves::NowTime = LocalStore_Saves::UserId = LocalStore_Saves::MonthCardTime = 0;
     GameOver_Gui::isFirstLevelFail = GameOver_Gui::isFirstMultiFail = false;
+    Login_Gui::logInAgain = false;
     JsonDateManager::key = settings_.tableKey;
 
     LinkSettings& link = settings_.link;

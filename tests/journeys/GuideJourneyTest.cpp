@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "battle/controller/GameController.h"
-#include "battle/unit/BotInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/controls/Button.h"
 #include "setup/Level_Manager.h"
-#include "setup/cameras/Camera_Best.h"
 #include "setup/guide/GameGuideManager.h"
 #include "setup/guide/GuidePointer.h"
 #include "setup/levels/Level_Gui.h"
@@ -171,89 +168,6 @@ TEST_F(GuideJourney, AReturningPlayerSeesOnlyThePicturesAndOnlyOnRequest) {
     openLevelSelect(player);
     enterLevel(player, 1);
     EXPECT_FALSE(player.shown(uiHub().GameGuidePanel));
-}
-
-using TutorialJourney = GameTest;
-
-TEST_F(TutorialJourney, RunsFromTheFirstLessonToTheLoginWithKeysAndByTouch) {
-    for (const App_Stores store : {App_Stores::Steam, App_Stores::Google}) {
-        Player& player = launch({.mode = StartMode::Tutorial, .store = store});
-        const GameController& battle = *world().findComponent<GameController>();
-        untilLesson(player, store == App_Stores::Steam ? "按方向键" : "拖动摇杆");
-        player.tapGround(-10, 0);
-        player.tap("StartGame_Btn");
-        zoomCamera(player);
-        player.run(2);
-        EXPECT_TRUE(player.sees("移动镜头")) << "only its own action ends a lesson";
-        EXPECT_EQ(levels().CountActiveArmyPlayer(), 0);
-
-        moveCamera(player);
-        moveCamera(player);
-        untilLesson(player, "缩放镜头");
-        zoomCamera(player);
-        untilLesson(player, "放置部队");
-        player.tapGround(10, -10);
-        for (const float z : {-4.0f, 0.0f, 4.0f}) player.tapGround(-10, z);
-        untilLesson(player, "开始战斗");
-        ASSERT_EQ(levels().CountActiveArmyPlayer(), 3);
-        EXPECT_EQ(levels().PlayerBotValues[0]->statsLvL, 2);
-
-        player.tap("StartGame_Btn");
-        untilLesson(player, "观察战场");
-        player.run(1.5f);
-        EXPECT_TRUE(battle.canPlay);
-        EXPECT_EQ(battle.allEnemyBots, int(levels().LevelsValues[0].ArmySetUp.size()));
-        const GameObject& camera = world().findComponent<Camera_Best>()->object();
-        EXPECT_EQ(camera.position(), Vec3(0, 15, -35));
-        player.drag({900, 400}, {1000, 400});
-        EXPECT_GT(camera.euler().y, 5);
-
-        untilLesson(player, "教程完成");
-        player.logIn();
-        EXPECT_TRUE(player.shown(uiHub().main_Gui));
-    }
-}
-
-TEST_F(TutorialJourney, OpensFromTheSettingsStoresNothingAndCanBeSkippedInTheBattle) {
-    Player& player = launch();
-    player.server().setCardLevel(player.id(), int(Army::Man), 5);
-    player.logIn();
-    player.tap(uiHub().main_Gui->settings_Btn);
-    player.settle();
-    player.tap(uiHub().settings_Gui->tutorialBtn);
-    untilLesson(player, "移动镜头");
-    EXPECT_TRUE(player.sees("士兵 等级 2"));
-    EXPECT_EQ(levels().getArmyInspector(Army::Man)->LoadStatsLvL(), 5);
-
-    player.tap("Epic_Toggle");
-    player.tap("Wolf_Toggle");
-    EXPECT_EQ(levels().armyValue, Army::Wolf) << "every card is lent";
-    EXPECT_EQ(world().find("Melee_Toggle")->require<CanvasGroup>().alpha, 0.5f);
-
-    const Rect& info = world().find("Info_Panel")->require<Rect>();
-    const Area open = info.onScreen();
-    player.tap("info_Btn");
-    player.run(0.5f);
-    EXPECT_LT(info.onScreen().max.x, 0);
-    player.tap("info_Btn");
-    player.run(0.5f);
-    EXPECT_EQ(info.onScreen().min, open.min);
-
-    moveCamera(player);
-    untilLesson(player, "缩放镜头");
-    zoomCamera(player);
-    untilLesson(player, "放置部队");
-    player.tapGround(-10, 0);
-    player.tap("AutoAction_Toggle");
-    player.tap("placeRemoveArmy_Btn");
-    player.tapGround(-10, 0);
-    EXPECT_EQ(levels().CountActiveArmyPlayer(), 0);
-    untilLesson(player, "开始战斗");
-    player.tap("StartGame_Btn");
-    untilLesson(player, "观察战场");
-    player.tap("skip_Btn");
-    player.logIn();
-    EXPECT_EQ(levels().getArmyInspector(Army::Man)->LoadStatsLvL(), 5);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ void enterFirstLevel(Player& player) {
 
 void playTutorial(Tour& tour, App_Stores store, std::string_view name) {
     Player& player = tour.launch({.mode = StartMode::Tutorial, .store = store});
-    const auto lesson = [&](std::string_view title, std::string_view stop) {
-        untilLesson(player, title);
+    const auto lesson = [&](std::string_view title, std::string_view stop, float seconds = 10) {
+        untilLesson(player, title, seconds);
         tour.shoot(fmt::format("tutorial-{}-{}", name, stop));
     };
     lesson("移动镜头", "1-move");
@@ -36,7 +36,7 @@ void playTutorial(Tour& tour, App_Stores store, std::string_view name) {
     player.tap("StartGame_Btn");
     player.run(1);
     lesson("观察战场", "5-look");
-    lesson("教程完成", "6-done");
+    lesson("教程完成", "6-done", 120);  // once the battle has its result
 }
 
 }  // namespace

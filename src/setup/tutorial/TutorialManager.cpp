@@ -1,5 +1,6 @@
 #include "setup/tutorial/TutorialManager.h"
 
+#include "battle/controller/GameController.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/CanvasGroup.h"
 #include "setup/cameras/Camera_SetupArmy.h"
@@ -60,13 +61,19 @@ void TutorialManager::begin(Lesson lesson) {
             break;
         case Lesson::Watch:
             showPanel(nullptr);
-            invoke("NextStep", fadeSeconds, next);
+            start("untilBattleEnds", untilBattleEnds());
             break;
         case Lesson::Completed:
             showPanel(completedPanel);
             invoke("Completed", completedSeconds, [this] { Completed(); });
             break;
     }
+}
+
+// The battle runs by the rules of any other, so the player sees it won, lost or drawn before the tutorial ends.
+Sequence TutorialManager::untilBattleEnds() {
+    while (!uimanager->gc->outcome) co_await nextFrame();
+    NextStep();
 }
 
 void TutorialManager::showPanel(GameObject* panel) {

@@ -1,5 +1,5 @@
 // Leads the player through the tutorial's six lessons, one hint panel at a time. A lesson arms a control, which ends it
-// by calling `NextStep` when the player has used it.
+// by calling `NextStep` when the player has used it. The battle's result ends the watching, and the completion follows.
 #pragma once
 
 #include "engine/scene/GameObject.h"
@@ -34,6 +34,7 @@ private:
     void begin(Lesson lesson);
     void showPanel(GameObject* panel);
     void Completed();
+    Sequence untilBattleEnds();
 
     /// How many lessons have begun.
     int step = 0;

@@ -50,7 +50,11 @@ void Login_Gui::Init() {
     yybBtnPanel->setActive(channel == "yyb");
     TouristBtn->object().setActive(false);
     if (channel == "qihu360" || channel == "bilibili") LogoutBtn->object().setActive(true);
-    if (channel == "yyb") AndroidTools::AutomaticLogin();
+    if (std::exchange(logInAgain, false)) {
+        hostLogsIn() ? AndroidTools::AutomaticLogin() : AccountSend();
+    } else if (channel == "yyb") {
+        AndroidTools::AutomaticLogin();
+    }
 }
 
 void Login_Gui::bindButtons() {
@@ -80,8 +84,12 @@ void Login_Gui::TouristClick() {
 void Login_Gui::AccountClick(int type) {
     Agreement->setOn(true);
     invoke("closeAgree", 1, [this] { closeAgree(); });
-    if (!AndroidTools::inEditor() && AndroidTools::channel != "test") return AndroidTools::Login(type);
+    if (hostLogsIn()) return AndroidTools::Login(type);
     ShowAccount();
+}
+
+bool Login_Gui::hostLogsIn() {
+    return !AndroidTools::inEditor() && AndroidTools::channel != "test";
 }
 
 void Login_Gui::closeAgree() {

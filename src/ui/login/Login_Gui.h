@@ -31,6 +31,9 @@ public:
 
     /// From `Init` until the screen has handed over to the lobby.
     bool isloading = false;
+    /// Set when a logged-in player leaves the main scene for the tutorial: on the way back the screen logs in again,
+    /// as the account that was last used, without a tap.
+    static inline bool logInAgain = false;
 
     void onUpdate() override;
     void Show() override;
@@ -48,6 +51,8 @@ private:
     void bindButtons();
     static void TouristClick();
     void AccountClick(int type);
+    /// The host logs in, unless the game asks for the account itself.
+    static bool hostLogsIn();
     void closeAgree();
     void ShowAccount();
     void AccountSend();

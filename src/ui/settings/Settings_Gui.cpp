@@ -6,9 +6,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "net/NetManager.h"
 #include "ui/host/AndroidTools.h"
 #include "ui/hub/Ui_Manager.h"
 #include "ui/lobby/Main_GuidePanel.h"
+#include "ui/login/Login_Gui.h"
 #include "ui/widgets/Bindings.h"
 
 namespace vexa {
@@ -23,7 +25,10 @@ void Settings_Gui::onStart() {
         uiHub().mainGuidePanel->isShow = true;
         uiHub().mainGuidePanel->Show();
     });
-    bindClick(*tutorialBtn, [] { world().loadScene("TutorialScene"); });
+    bindClick(*tutorialBtn, [] {
+        Login_Gui::logInAgain = NetManager::isLogin;
+        world().loadScene("TutorialScene");
+    });
     logoutBtn->onClick.add([] {
         AndroidTools::LogOut(false);
         AndroidTools::Restart();

@@ -70,8 +70,8 @@ void zoomCamera(Player& player) {
     player.pointerUp(middle - Vec2(30, 0), 0);
 }
 
-void untilLesson(Player& player, std::string_view text) {
-    player.untilText(text);
+void untilLesson(Player& player, std::string_view text, float seconds) {
+    player.untilText(text, seconds);
     player.run(0.5f);
 }
 

@@ -20,6 +20,6 @@ void moveCamera(Player& player);
 /// Turns the wheel or spreads two fingers.
 void zoomCamera(Player& player);
 /// Waits until the tutorial's hint with this text has faded in.
-void untilLesson(Player& player, std::string_view text);
+void untilLesson(Player& player, std::string_view text, float seconds = 10);
 
 }  // namespace vexa
