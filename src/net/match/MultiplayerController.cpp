@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/result/GameOver_Gui.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "net/NetManager.h"
 #include "setup/Level_Manager.h"
@@ -96,9 +97,11 @@ bool MultiplayerController::Receive_ChangeAnswered(bool accepted) {
 }
 
 void MultiplayerController::Receive_Start() {
-    bool late = false;
-    for (Change& change : unanswered_) late |= std::exchange(change.counts, false);
-    if (late) restoreArmy(accepted_);
+    int late = 0;
+    for (Change& change : unanswered_) late += std::exchange(change.counts, false);
+    if (late == 0) return;
+    log::info("Took back {} changes that reached the server after the start", late);
+    restoreArmy(accepted_);
 }
 
 bool MultiplayerController::awaitsAnswers() const {
@@ -121,7 +124,10 @@ std::vector<OnlineUnit> MultiplayerController::armyAfter(const std::deque<Change
 }
 
 void MultiplayerController::restoreArmy(const std::vector<OnlineUnit>& army) const {
-    if (inMatch() && uiHub().setUpArmy_Gui->isShown()) uiHub().level_Manager->restoreOwnArmy(army);
+    Level_Manager& levels = *uiHub().level_Manager;
+    if (inMatch() && levels.gameMode == GameMode::Multiplayer && uiHub().setUpArmy_Gui->isShown()) {
+        levels.restoreOwnArmy(army);
+    }
 }
 
 }  // namespace vexa
