@@ -52,7 +52,7 @@ public:
     /// The server answers in order, so a change that is still unanswered when the start comes reached it too late.
     /// Each is taken back, and the field holds what the server took.
     void Receive_Start();
-    /// Until then the device may not know what stands on its half.
+    /// While a change is unanswered, the device cannot know what stands on its half.
     bool awaitsAnswers() const;
 
 private:

@@ -89,7 +89,7 @@ Sequence Ui_Manager::MultiplayerStartGame() {
     cancelInvoke("Receive_Time");
     multiplayerStarted = true;
     co_await seconds(1);
-    // Until then this device may not know what stands on its half.
+    // Until its changes are answered, this device cannot know what stands on its half.
     while (multiplayerController->awaitsAnswers()) co_await nextFrame();
     StartGame();
 }
