@@ -235,6 +235,8 @@ private:
 
     // Match
 
+    /// False for the answer to a change of the set-up that has been taken back: it concerns nobody.
+    static bool concernsMatch(int protocolId, bool succeeded);
     void enterRoomResp(const pb::EnterRoomResp& resp);
     void enterRoomBDC(const pb::EnterRoomBDC& resp);
     void setSoldierBDC(const pb::SetSoldierBDC& resp);

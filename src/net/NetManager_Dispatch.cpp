@@ -19,7 +19,9 @@ void NetManager::Unpacket(std::string_view payload) {
     }
     if (!envelope.keepAliveBDC) log::debug("{}", pb::toJson(envelope));
     noteAnswered(envelope.protocolId);
-    envelope.Result == int(pb::ProtocolConsts::SUCCESS) ? dispatch(envelope) : MsgFail(envelope);
+    const bool succeeded = envelope.Result == int(pb::ProtocolConsts::SUCCESS);
+    if (!concernsMatch(envelope.protocolId, succeeded)) return;
+    succeeded ? dispatch(envelope) : MsgFail(envelope);
 }
 
 void NetManager::MsgFail(const pb::NotifyProtocol& envelope) {

@@ -120,8 +120,16 @@ void NetManager::gamePrepareBDC(const pb::GamePrepareBDC&) {
     match().Receive_Ready();
 }
 
+bool NetManager::concernsMatch(int protocolId, bool succeeded) {
+    const bool answersChange = protocolId == int(pb::SetSoldierResp::id) ||
+                               protocolId == int(pb::CleanSoldierResp::id) ||
+                               protocolId == int(pb::CleanRoundArmyResp::id);
+    return !answersChange || match().Receive_ChangeAnswered(succeeded);
+}
+
 void NetManager::gameStartBDC(const pb::GameStartBDC& resp) {
     if (!match().inMatch()) return;
+    match().Receive_Start();
     Ui_Manager& hub = uiHub();
     hub.MultiplayerPlayerReady();
     hub.MultiplayerEnemyReady();

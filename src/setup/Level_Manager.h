@@ -28,6 +28,7 @@ class GameController;
 class InfoPanel_Manager;
 class LocalStore_Players;
 class MultiplayerController;
+struct OnlineUnit;
 class Toggle;
 class Ui_Manager;
 
@@ -262,6 +263,8 @@ public:
     /// Mirrors the opponent's placement; one that makes no sense is dropped with a line in the log.
     void AddEnemyValuesMultiPlayer(int army, int id, int level, float xPos, float zPos);
     void RemoveEnemyValuesMultiPlayer(int id);
+    /// Makes the local player's half hold these units in this order, keeping those that stand as they were announced.
+    void restoreOwnArmy(const std::vector<OnlineUnit>& army);
     void ResetMultiplayer();
     void ResetPlayerMultiplayer();
     void ResetEnemyMultiplayer();

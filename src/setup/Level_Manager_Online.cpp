@@ -52,6 +52,38 @@ void Level_Manager::RemoveEnemyValuesMultiPlayer(int id) {
     refreshOnlineTexts();
 }
 
+void Level_Manager::restoreOwnArmy(const std::vector<OnlineUnit>& army) {
+    std::vector<BotInfo*>& own = half(isPlayer);
+    std::vector<BotInfo*> restored;
+    int change = 0;
+    for (const OnlineUnit& unit : army) {
+        const auto standing = std::ranges::find_if(own, [&](const BotInfo* placed) {
+            const Vec3 at = placed->unitObject->position();
+            return placed->sendID == unit.id && placed->armyInspector->army == unit.kind &&
+                   placed->statsLvL == unit.level && at.x == unit.x && at.z == unit.z;
+        });
+        if (standing != own.end()) {
+            restored.push_back(*standing);
+            own.erase(standing);
+            continue;
+        }
+        BotInfo& back = takeUnit(unit.kind, {unit.x, 0, unit.z});
+        // It answers to the id that the server knows, which its pool may have lent to another unit since.
+        for (const auto& pooled : Armys_Values.at(unit.kind).units) {
+            if (pooled->sendID == unit.id) std::swap(pooled->sendID, back.sendID);
+        }
+        deploy(back, unit.level, isPlayer, Badge::Shown);
+        restored.push_back(&back);
+        change += back.armyInspector->price;
+    }
+    for (const BotInfo* gone : own) change -= gone->armyInspector->price;
+    releaseAll(own);
+    own = std::move(restored);
+    SetAvailableGold(-change);
+    countArmyValue(true, change);
+    refreshBudgetTexts();
+}
+
 void Level_Manager::ResetMultiplayer() {
     tempUserAvailableGold = userAvailableGold;
     ResetEnemyMultiplayer();

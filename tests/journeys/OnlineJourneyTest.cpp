@@ -255,7 +255,7 @@ TEST_F(OnlineJourney, AnOpponentWhoLeavesInAnyPhaseLeavesNobodyStuck) {
     }
 }
 
-TEST_F(OnlineJourney, WhenTheSetUpTimeIsUpTheBattleStartsWithWhatStands) {
+TEST_F(OnlineJourney, WhenTheSetUpTimeIsUpTheBattleStartsWithWhatTheServerTook) {
     meetBob(true);
     // A game that stalls gets the opening and the first placement together.
     player.server().advance(2 * second);
@@ -266,16 +266,46 @@ TEST_F(OnlineJourney, WhenTheSetUpTimeIsUpTheBattleStartsWithWhatStands) {
     EXPECT_EQ(setUp().timer_Txt->text, "35");
     EXPECT_NEAR(setUp().timer_Img->fillAmount, 30.0 / 65, 0.001);
 
-    player.advanceServerClock(64 * second - 100);
+    for (const float z : {-3, 0, 3}) player.tapGround(-8, z);
+    player.server().setCardLevel(player.id(), man, 0);
+    player.tapGround(-8, 6);
+    player.confirm();
+    player.server().setCardLevel(player.id(), man, 1);
+    const auto roster = [] {
+        std::vector<std::tuple<Army, int, float, float>> units;
+        for (const BotInfo* unit : levels().PlayerBotValues) {
+            const Vec3 at = unit->unitObject->position();
+            units.emplace_back(unit->armyInspector->army, unit->statsLvL, at.x, at.z);
+        }
+        return units;
+    };
+    const auto took = roster();
+    ASSERT_EQ(took.size(), 3u) << "a refused placement stands on neither field";
+    const int gold = levels().tempUserAvailableGold;
+
+    player.advanceServerClock(64 * second - 1);
+    EXPECT_EQ(state(), GameState::ready);
+    // The start is on its way when these leave: the server drops them, and the game takes its own back.
+    player.server().advance(1);
     bobPlaces(2, 8, 3);
-    player.advanceServerClock(100);
-    EXPECT_EQ(state(), GameState::ready) << "Bob's next placement might cross the start";
-    player.advanceServerClock(second / 2);
-    player.tapGround(-8, 0);
+    levels().placeArmyAt(-8, 9);
+    const auto& [kind, level, x, z] = took[1];
+    levels().RemoveArmy(Vec2(Camera::main()->worldToScreenPoint({x, 0, z})));
+    EXPECT_EQ(levels().CountActiveArmyPlayer(), 3);
+    uiHub().ResetArmies();
+    levels().placeArmyAt(-8, 12);
+    player.until([] { return state() == GameState::game; });
+    EXPECT_EQ(roster(), took);
+    EXPECT_EQ(levels().tempUserAvailableGold, gold);
+    catchUp(player);
+    EXPECT_FALSE(uiHub().message_Gui->isShown());
+    EXPECT_EQ(bob->take<pb::SetSoldierBDC>().size(), 3u);
+    EXPECT_TRUE(bob->take<pb::CleanSoldierBDC>().empty() && bob->take<pb::CleanRoundArmyBDC>().empty());
+
     untilFight(player);
-    EXPECT_TRUE(battle().player_bots.empty() && battle().enemy_bots.size() == 2);
-    player.untilResult(5);
-    EXPECT_EQ(result().pvpResult, BattleResult::Defeat);
+    EXPECT_TRUE(battle().player_bots.size() == 3 && battle().enemy_bots.size() == 1);
+    player.untilResult(60);
+    EXPECT_EQ(result().pvpResult, BattleResult::Win);
 }
 
 TEST_F(OnlineJourney, WhenTheBattleTimeIsUpTheDearerArmyWins) {

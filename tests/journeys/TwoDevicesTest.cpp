@@ -9,9 +9,12 @@
 #include "battle/unit/BotMovement.h"
 #include "data/store/LocalStore_Account.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/controls/Button.h"
 #include "journeys/OnlineTest.h"
+#include "net/link/Link.h"
+#include "support/SlowLink.h"
 #include "ui/lobby/Main_Gui.h"
 #include "ui/login/Login_Gui.h"
 
@@ -118,8 +121,13 @@ protected:
         return {winner == meet(winner), end == othersEnd};
     }
 
+    /// The host's server ends the set-up's time.
+    void endSetUpTime() { server_->advance(64 * second); }
+
     bool isHost = false;
     Player* player = nullptr;
+    /// Each way, between each game and the server.
+    std::chrono::milliseconds lag{0};
 
 private:
     void join() {
@@ -139,6 +147,7 @@ private:
         settings.size = isHost ? Vec2(1280, 720) : Vec2(1024, 768);
         settings.link.host = "127.0.0.1";
         settings.link.port = share(isHost ? server_->port() : 0);
+        if (lag.count() > 0) settings.link.port = slowLink_.emplace(settings.link.port, lag).port();
         settings.link.httpPort = share(isHost ? server_->httpPort() : 0);
         player = &launch(settings);
         GameOver_Gui::isFirstMultiFail = true;  // The first defeat's offer would cover the result.
@@ -150,6 +159,7 @@ private:
 
     static constexpr int kinds = 37;
     std::optional<StandInServer> server_;
+    std::optional<SlowLink> slowLink_;
     int line_ = -1;
 };
 
@@ -226,6 +236,43 @@ TEST_F(TwoDevices, SeeTheSameEndInTwentyCloseMatches) {
         }
         EXPECT_EQ(sameWinner, matches);
         EXPECT_EQ(sameEnd, matches);
+    });
+}
+
+// Both players tap, placing and removing, until the start reaches them, over a link that takes 150 ms each way. The
+// host's server starts the battle while a tap of the host's is on its way, and any of the guest's may cross it too.
+TEST_F(TwoDevices, AgreeOnEveryTapUpToTheStartOverASlowLink) {
+    lag = std::chrono::milliseconds(150);
+    onBoth([this] {
+        Random own(isHost ? 3 : 4);
+        const auto sent = [] { return uiHub().netManager->link()->traffic().sent; };
+        for (const bool rematch : {false, true}) {
+            SCOPED_TRACE(rematch);
+            const bool blue = isHost != rematch;
+            const float x = blue ? -8 : 8;
+            match(rematch ? result().restart_Btn : uiHub().main_Gui->playMultiplayer_Btn, blue);
+            player->chooseUnit(Army::SpearMan);
+            player->until([] { return !setUp().preventTapPanel->activeSelf(); }, 10, "the set-up camera");
+            meet();
+
+            // Each spot takes a unit and gives it back in turn, and now and then the army is cleared.
+            const int lastTap = own.range(4, 12);
+            for (int tap = 0; state() == GameState::ready; ++tap) {
+                const std::size_t before = sent();
+                if (tap % 9 == 8) {
+                    player->tap(setUp().resetArmy_Btn);
+                } else {
+                    player->tapAt(Vec2(Camera::main()->worldToScreenPoint({x, 0, float(tap % 4) * 3 - 4})));
+                }
+                for (int frame = 0; frame < 20 && state() == GameState::ready && sent() == before; ++frame) {
+                    player->step();
+                }
+                if (isHost && tap == lastTap) endSetUpTime();
+            }
+            const std::string field = describe(levels().PlayerBotValues, levels().EnemyBotValues, false);
+            EXPECT_EQ(field, meet(field));
+            EXPECT_TRUE(fightAndCompare().winner);
+        }
     });
 }
 

@@ -1,12 +1,22 @@
 // The client of an online match. It stands between the game and NetManager's room messages, knows how far the match
-// has come, and drops the broadcasts that no longer apply.
+// has come, drops the broadcasts that no longer apply, and keeps the local half to what the server has taken.
 #pragma once
 
+#include <deque>
 #include <string_view>
+#include <vector>
 
+#include "data/records/Army.h"
 #include "engine/scene/Component.h"
 
 namespace vexa {
+
+/// A unit of the local player's online army, as it was announced.
+struct OnlineUnit {
+    Army kind{};
+    int id = 0, level = 0;
+    float x = 0, z = 0;
+};
 
 class MultiplayerController : public Component {
 public:
@@ -36,9 +46,30 @@ public:
     void Receive_ClearArmy();
     void Receive_Ready();
     void Receive_EloResult(int trophies);
+    /// The server's answer to the oldest change of the set-up that it has not answered. False if that change no
+    /// longer counts, or there is none.
+    bool Receive_ChangeAnswered(bool accepted);
+    /// The server answers in order, so a change that is still unanswered when the start comes reached it too late.
+    /// Each is taken back, and the field holds what the server took.
+    void Receive_Start();
+    /// While a change is unanswered, the device cannot know what stands on its half.
+    bool awaitsAnswers() const;
 
 private:
+    struct Change {
+        enum class Kind { place, remove, clear } kind;
+        OnlineUnit unit;
+        /// False once taken back: its answer is of no concern.
+        bool counts = true;
+    };
+
     bool settingUp() const;
+    /// The server's copy of the local player's army, in order, once it has also taken these changes.
+    std::vector<OnlineUnit> armyAfter(const std::deque<Change>& changes) const;
+    void restoreArmy(const std::vector<OnlineUnit>& army) const;
+
+    std::vector<OnlineUnit> accepted_;
+    std::deque<Change> unanswered_;
 };
 
 }  // namespace vexa

@@ -89,6 +89,8 @@ Sequence Ui_Manager::MultiplayerStartGame() {
     cancelInvoke("Receive_Time");
     multiplayerStarted = true;
     co_await seconds(1);
+    // Until its changes are answered, this device cannot know what stands on its half.
+    while (multiplayerController->awaitsAnswers()) co_await nextFrame();
     StartGame();
 }
 

@@ -77,6 +77,10 @@ TEST_F(Match, TwoPlayersMeetMirrorTheirSetUpAndStart) {
     bob.ask(GamePrepareReq{});
     EXPECT_THAT(heard(ann), ElementsAre(312, 317));
     EXPECT_EQ(bob.await<GameStartBDC>().secondCount, tables().match.battleSeconds);
+    ann.ask(unit(2, -5));
+    ann.ask(CleanSoldierReq{1});
+    ann.ask(CleanRoundArmyReq{});
+    EXPECT_THAT(heard(bob), IsEmpty()) << "what crosses the start is dropped without a word";
 }
 
 TEST_F(Match, OnlyValidPlacementsWithinTheLimitsAreRelayed) {

@@ -19,10 +19,6 @@ constexpr Time introduction = 2 * second;
 constexpr int setUpSeconds = 65;
 /// A client that is still opening its set-up screen would lose what is relayed.
 constexpr Time relayDelay = second;
-/// A change that crossed the start on the wire would stand on one field only. So when the time is up, the start waits
-/// for a lull, though not for long.
-constexpr Time lull = 300;
-constexpr Time longestOvertime = 2 * second;
 constexpr Time computerPace = 250;
 /// A slow device's battle takes longer than its clock says.
 constexpr Time resultGrace = 3 * minute;
@@ -95,7 +91,9 @@ void Room::leave(PlayerId player) {
 
 void Room::place(PlayerId player, const pb::SoldierSetInfo& unit) {
     const MatchRules& rules = realm_.tables.match;
-    Seat& seat = placingSeat(player);
+    Seat* placing = placingSeat(player);
+    if (!placing) return;
+    Seat& seat = *placing;
     const int cardLevel = Player(realm_, player).cardLevel(unit.soldierId);
     require(unit.soldierLevel >= 1 && unit.soldierLevel <= cardLevel, Reason::BadPlacement);
     require(isOnHalf(rules, seat.team, unit) && !seat.placed.contains(unit.armyId), Reason::BadPlacement);
@@ -110,15 +108,18 @@ void Room::place(PlayerId player, const pb::SoldierSetInfo& unit) {
 }
 
 void Room::remove(PlayerId player, int placementId) {
-    Seat& seat = placingSeat(player);
-    // A unit whose placement was refused still stands on its owner's screen, and may be taken back.
-    if (seat.placed.erase(placementId) != 0) relay(seat, payloadOf(pb::CleanSoldierBDC{seat.team, placementId}));
+    Seat* seat = placingSeat(player);
+    // The owner may take a unit back before hearing that its placement was refused.
+    if (seat && seat->placed.erase(placementId) != 0) {
+        relay(*seat, payloadOf(pb::CleanSoldierBDC{seat->team, placementId}));
+    }
 }
 
 void Room::clear(PlayerId player) {
-    Seat& seat = placingSeat(player);
-    seat.placed.clear();
-    relay(seat, payloadOf(pb::CleanRoundArmyBDC{seat.team}));
+    Seat* seat = placingSeat(player);
+    if (!seat) return;
+    seat->placed.clear();
+    relay(*seat, payloadOf(pb::CleanRoundArmyBDC{seat->team}));
 }
 
 void Room::declareReady(PlayerId player) {
@@ -153,11 +154,11 @@ Room::Seat& Room::seatOf(PlayerId player) {
     return *std::ranges::find_if(seats_, [&](const Seat& seat) { return seat.member.playerId == player; });
 }
 
-Room::Seat& Room::placingSeat(PlayerId player) {
+Room::Seat* Room::placingSeat(PlayerId player) {
     Seat& seat = seatOf(player);
+    if (phase_ == Phase::Battle) return nullptr;
     require(phase_ == Phase::SetUp && !seat.ready, Reason::NotPlacing);
-    lastChange_ = realm_.now;
-    return seat;
+    return &seat;
 }
 
 Time Room::elapsed() const {
@@ -201,8 +202,7 @@ void Room::updateSetUp() {
     if (elapsed() < relayDelay) return;
     for (auto& [team, payload] : std::exchange(held_, {})) tell(seats_[team - 1], std::move(payload));
 
-    const Time overtime = elapsed() - setUpSeconds * second;
-    const bool timeIsUp = overtime >= (realm_.now - lastChange_ < lull ? longestOvertime : 0);
+    const bool timeIsUp = elapsed() >= setUpSeconds * second;
     for (Seat& seat : seats_) {
         if (!seat.attended) playFor(seat, timeIsUp || opponentOf(seat).ready);
     }

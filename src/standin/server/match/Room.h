@@ -61,7 +61,9 @@ private:
 
     Seat& seatOf(PlayerId player);
     Seat& opponentOf(const Seat& seat) { return seats_[2 - seat.team]; }
-    Seat& placingSeat(PlayerId player);
+    /// Null once the battle has begun: a change that crossed the start on the wire counts on neither field, and the
+    /// device that made it takes it back when the start reaches it first.
+    Seat* placingSeat(PlayerId player);
     Time elapsed() const;
     void begin(Phase phase);
     void tell(const Seat& seat, std::string payload);
@@ -79,8 +81,6 @@ private:
     pb::RoomInfo info_;
     Phase phase_ = Phase::Waiting;
     Time phaseStart_;
-    /// When a person last placed, removed or cleared.
-    Time lastChange_ = 0;
     /// Team 1, which is blue and places at x < 0, then team 2.
     std::vector<Seat> seats_;
     /// Relays that wait until the opponent's set-up screen is open, with the team they are for.
