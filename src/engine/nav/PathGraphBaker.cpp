@@ -2,7 +2,7 @@
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
-#include <Recast.h>
+#include <recastnavigation/Recast.h>
 
 #include <memory>
 
