@@ -14,10 +14,5 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# Detour and Recast, built from their sources: physics.md says why.
 add_subdirectory(${CMAKE_SOURCE_DIR}/third_party ${CMAKE_BINARY_DIR}/third_party)
-
-# Recast ships no CMake or pkg-config file. Its folder also holds the system's Detour headers, so it is not searched.
-find_path(RECAST_HEADERS recastnavigation/Recast.h REQUIRED)
-add_library(recast INTERFACE)
-target_include_directories(recast SYSTEM INTERFACE ${RECAST_HEADERS})
-target_link_libraries(recast INTERFACE detour Recast)

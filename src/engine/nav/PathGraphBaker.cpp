@@ -2,7 +2,7 @@
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
-#include <recastnavigation/Recast.h>
+#include <Recast.h>
 
 #include <memory>
 
