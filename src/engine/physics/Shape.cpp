@@ -16,6 +16,7 @@ Vec3 halfAxis(const Shape& round) {
     return round.rotation * Vec3(0, round.halfSize.y, 0);
 }
 
+/// The line from `middle - half` to `middle + half`.
 struct Segment {
     Vec3 middle, half;
 };
