@@ -14,8 +14,5 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# Recast ships no CMake or pkg-config file.
-find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-add_library(recast INTERFACE)
-target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE})
-target_link_libraries(recast INTERFACE Detour Recast)
+# Detour and Recast, built from their sources: physics.md says why.
+add_subdirectory(${CMAKE_SOURCE_DIR}/third_party ${CMAKE_BINARY_DIR}/third_party)

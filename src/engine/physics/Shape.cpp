@@ -1,12 +1,9 @@
 #include "engine/physics/Shape.h"
 
-#include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
+#include <array>
 #include <cmath>
 #include <limits>
-
-#include "engine/physics/BulletMath.h"
+#include <span>
 
 namespace vexa {
 namespace {
@@ -15,36 +12,18 @@ constexpr float tiny = 1e-6f;
 constexpr float touchDistance = 1e-3f;
 constexpr int maxSweepSteps = 24;
 
-/// A shape without its radius, for Bullet's distance search.
-class Core final : public btConvexInternalShape {
-public:
-    explicit Core(Vec3 halfSize) : half_(toBullet(halfSize)) {
-        m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
-        m_collisionMargin = 0;
-    }
-
-    btVector3 localGetSupportingVertexWithoutMargin(const btVector3& towards) const override {
-        return {std::copysign(half_.x(), towards.x()), std::copysign(half_.y(), towards.y()),
-                std::copysign(half_.z(), towards.z())};
-    }
-    void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* towards, btVector3* corners,
-                                                           int count) const override {
-        for (int i = 0; i < count; ++i) corners[i] = localGetSupportingVertexWithoutMargin(towards[i]);
-    }
-    void calculateLocalInertia(btScalar, btVector3& inertia) const override { inertia.setZero(); }
-    const char* getName() const override { return "Core"; }
-
-private:
-    btVector3 half_;
-};
-
 Vec3 halfAxis(const Shape& round) {
     return round.rotation * Vec3(0, round.halfSize.y, 0);
 }
 
-/// From the nearest point of b's middle line to the nearest point of a's.
-Vec3 betweenLines(const Shape& a, const Shape& b) {
-    const Vec3 u = halfAxis(a), v = halfAxis(b), w = a.center - b.center;
+/// The line from `middle - half` to `middle + half`.
+struct Segment {
+    Vec3 middle, half;
+};
+
+/// From the nearest point of b to the nearest point of a.
+Vec3 betweenSegments(const Segment& a, const Segment& b) {
+    const Vec3 u = a.half, v = b.half, w = a.middle - b.middle;
     const float uu = dot(u, u), uv = dot(u, v), vv = dot(v, v), uw = dot(u, w), vw = dot(v, w);
     const auto along = [](float part, float whole) { return whole > tiny ? glm::clamp(part / whole, -1.0f, 1.0f) : 0; };
     const float guess = along(uv * vw - vv * uw, uu * vv - uv * uv);
@@ -57,19 +36,85 @@ Vec3 fromBoxToPoint(const Shape& box, Vec3 point) {
     return box.rotation * (local - glm::clamp(local, -box.halfSize, box.halfSize));
 }
 
+/// Whether the segment has a point in the box's core.
+bool meets(const Segment& segment, const Shape& box) {
+    const Quat toLocal = conjugate(box.rotation);
+    const Vec3 middle = toLocal * (segment.middle - box.center), half = toLocal * segment.half;
+    float enter = -1, leave = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(half[i]) < tiny) {
+            if (std::abs(middle[i]) > box.halfSize[i]) return false;
+            continue;
+        }
+        const float low = (-box.halfSize[i] - middle[i]) / half[i], high = (box.halfSize[i] - middle[i]) / half[i];
+        enter = std::max(enter, std::min(low, high));
+        leave = std::min(leave, std::max(low, high));
+    }
+    return enter <= leave;
+}
+
+/// The corners and edges of a box's core, less the sizes that are zero: a line has two corners and one edge.
+struct Outline {
+    std::array<Vec3, 8> corners;
+    std::array<Segment, 12> edges;
+    int cornerCount = 1, edgeCount = 0;
+
+    explicit Outline(const Shape& box) {
+        Vec3 halves[3];
+        int sizes = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (box.halfSize[i] == 0) continue;
+            Vec3 half(0);
+            half[i] = box.halfSize[i];
+            halves[sizes++] = box.rotation * half;
+        }
+        cornerCount = 1 << sizes;
+        for (int corner = 0; corner < cornerCount; ++corner) {
+            corners[corner] = box.center;
+            for (int i = 0; i < sizes; ++i) corners[corner] += (corner >> i) & 1 ? halves[i] : -halves[i];
+        }
+        for (int i = 0; i < sizes; ++i) {
+            for (int corner = 0; corner < cornerCount; ++corner) {
+                if (((corner >> i) & 1) == 0) edges[edgeCount++] = {corners[corner] + halves[i], halves[i]};
+            }
+        }
+    }
+    std::span<const Vec3> cornerList() const { return {corners.data(), std::size_t(cornerCount)}; }
+    std::span<const Segment> edgeList() const { return {edges.data(), std::size_t(edgeCount)}; }
+};
+
+/// From b's core to a's, zero when they overlap. Cores that overlap have an edge of one in the other, and those
+/// apart are nearest at a corner of one or at an edge of each.
+Vec3 betweenBoxes(const Shape& a, const Shape& b) {
+    const Outline outlineA(a), outlineB(b);
+    for (const Segment& edge : outlineA.edgeList()) {
+        if (meets(edge, b)) return Vec3(0);
+    }
+    for (const Segment& edge : outlineB.edgeList()) {
+        if (meets(edge, a)) return Vec3(0);
+    }
+    Vec3 nearest(0);
+    float nearestSquared = std::numeric_limits<float>::max();
+    const auto consider = [&](Vec3 between) {
+        if (const float squared = dot(between, between); squared < nearestSquared) {
+            nearest = between;
+            nearestSquared = squared;
+        }
+    };
+    for (const Vec3 corner : outlineA.cornerList()) consider(fromBoxToPoint(b, corner));
+    for (const Vec3 corner : outlineB.cornerList()) consider(-fromBoxToPoint(a, corner));
+    for (const Segment& edgeA : outlineA.edgeList()) {
+        for (const Segment& edgeB : outlineB.edgeList()) consider(betweenSegments(edgeA, edgeB));
+    }
+    return nearest;
+}
+
 /// From b's core to a's; zero when the cores overlap.
 Vec3 betweenCores(const Shape& a, const Shape& b) {
-    if (a.isRound() && b.isRound()) return betweenLines(a, b);
+    if (a.isRound() && b.isRound()) return betweenSegments({a.center, halfAxis(a)}, {b.center, halfAxis(b)});
     if (a.halfSize == Vec3(0)) return fromBoxToPoint(b, a.center);
     if (b.halfSize == Vec3(0)) return -fromBoxToPoint(a, b.center);
-
-    const Core coreA(a.halfSize), coreB(b.halfSize);
-    btGjkEpaSolver2::sResults nearest;
-    if (!btGjkEpaSolver2::Distance(&coreA, toBullet(a.center, a.rotation), &coreB, toBullet(b.center, b.rotation),
-                                   toBullet(a.center - b.center), nearest)) {
-        return Vec3(0);
-    }
-    return fromBullet(nearest.witnesses[0] - nearest.witnesses[1]);
+    return betweenBoxes(a, b);
 }
 
 /// The normal of the face of `box` that `point` lies farthest beyond.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/physics/Queries.h"
@@ -53,14 +54,78 @@ TEST(ShapeTest, MeasuresGapsBetweenAllKinds) {
         {Shape::capsule({0, 4, 0}, 0.5f, 3), box, 1.5f},
         {Shape::box({4, 0, 0}, {1, 1, 1}, fromEuler(0, 45, 0)), box, 3 - std::sqrt(2.0f)},
         {Shape::box({1.5f, 0, 0}, {1, 1, 1}, fromEuler(0, 45, 0)), box, 0},
+        // Faces, edges and corners nearest, of boxes, lines and flat boxes.
+        {Shape::box({3, 0.5f, 0.2f}, {1, 1, 1}), box, 1},
+        {Shape::box({3, 3, 3}, {1, 1, 1}), box, std::sqrt(3.0f)},
+        {Shape::box({0, 1 + 2 * std::sqrt(2.0f), 0}, {1, 1, 1}, fromEuler(45, 0, 0)),
+         Shape::box({0, 0, 0}, {1, 1, 1}, fromEuler(0, 0, 45)), 1},
+        {Shape::capsule({0.3f, 2.5f, 0}, 0.5f, 4, fromEuler(0, 0, 90)),
+         Shape::box({0, 0, 0}, {1, 1, 1}, fromEuler(0, 45, 0)), 1},
+        {Shape::capsule({2, 2, 0}, 0, 4, fromEuler(90, 0, 0)), box, std::sqrt(2.0f)},
+        {Shape::box({0, 2, 0}, {1, 0, 1}, fromEuler(0, 30, 0)), Shape::box({0, 0, 0}, {1, 0, 1}), 2},
+        // Cores that touch or overlap, though no corner of either lies in the other.
+        {Shape::box({2, 0, 0}, {1, 1, 1}), box, 0},
+        {Shape::capsule({0.5f, 0, 0.5f}, 0.25f, 3), Shape::box({0, 0, 0}, {1, 0, 1}), -0.25f},
+        {Shape::box({0, 0.1f, 0}, {3, 0.2f, 0.2f}), Shape::box({0, 0, 0}, {0.2f, 0.2f, 3}), 0},
+        {Shape::capsule({0.2f, 0, 0}, 0.5f, 2, fromEuler(30, 0, 0)), Shape::box({0, 0, 0}, {2, 2, 2}), -0.5f},
     };
     for (const auto& [a, b, expected] : cases) {
-        EXPECT_NEAR(gapBetween(a, b).distance, expected, 1e-3f);
-        EXPECT_NEAR(gapBetween(b, a).distance, expected, 1e-3f);
+        EXPECT_NEAR(gapBetween(a, b).distance, expected, 1e-5f);
+        EXPECT_NEAR(gapBetween(b, a).distance, expected, 1e-5f);
         if (expected > 0) {
             EXPECT_GT(dot(gapBetween(a, b).normal, a.center - b.center), 0);
         }
     }
+}
+
+/// How far apart the cores of two boxes lie along `axis`, from b to a: the width of the widest slab across the axis
+/// between them. No slab is wider than the gap, and the one across the gap's normal is as wide.
+float apartAlong(const Shape& a, const Shape& b, Vec3 axis) {
+    const auto reach = [&](const Shape& box, float side) {
+        float farthest = -std::numeric_limits<float>::max();
+        for (const float x : {-1.0f, 1.0f}) {
+            for (const float y : {-1.0f, 1.0f}) {
+                for (const float z : {-1.0f, 1.0f}) {
+                    const Vec3 corner = box.center + box.rotation * (box.halfSize * Vec3(x, y, z));
+                    farthest = std::max(farthest, side * dot(corner, axis));
+                }
+            }
+        }
+        return farthest;
+    };
+    return -reach(a, -1) - reach(b, 1);
+}
+
+TEST(ShapeTest, GapsBetweenBoxesOfAnyShapeAreTheWidestSlabBetweenThem) {
+    Random random(5);
+    const auto size = [&] { return random.value() < 0.2f ? 0 : random.range(0.05f, 1.5f); };
+    const auto turn = [&] {
+        return fromEuler(random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), random.range(0.0f, 360.0f));
+    };
+    int apart = 0, overlapping = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const Shape a = Shape::box(random.insideSphere() * 2.0f, {size(), size(), size()}, turn());
+        const Shape b = Shape::box(random.insideSphere() * 2.0f, {size(), size(), size()}, turn());
+        const Gap gap = gapBetween(a, b);
+        EXPECT_NEAR(gapBetween(b, a).distance, gap.distance, 1e-5f);
+        // Neither a face's normal nor an axis across an edge of each separates them farther.
+        std::vector<Vec3> axes;
+        for (const Shape* box : {&a, &b}) {
+            for (const Vec3 side : {axis::right, axis::up, axis::forward}) axes.push_back(box->rotation * side);
+        }
+        for (int j = 0; j < 3; ++j) {
+            for (int k = 3; k < 6; ++k) {
+                if (const Vec3 across = cross(axes[j], axes[k]); length(across) > 1e-3f)
+                    axes.push_back(normalized(across));
+            }
+        }
+        for (const Vec3 axis : axes) EXPECT_LT(apartAlong(a, b, axis), std::max(gap.distance, 0.0f) + 1e-4f) << i;
+        if (gap.distance > 0.02f) {
+            EXPECT_NEAR(apartAlong(a, b, gap.normal), gap.distance, 1e-4f) << i;
+        }
+        ++(gap.distance > 0 ? apart : overlapping);
+    }
+    EXPECT_GT(std::min(apart, overlapping), 200);
 }
 
 TEST_F(PhysicsTest, RaysSkipTriggersInactiveObjectsOtherLayersAndTheirOwnStart) {
