@@ -25,6 +25,12 @@ double magnitude(float x) {
     return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) & 0x7fffffff);
 }
 
+/// The whole number nearest to |x| < 2^51, ties to even: adding 1.5 * 2^52 leaves no bits below the point.
+double nearestWhole(double x) {
+    constexpr double shift = 0x1.8p52;
+    return x + shift - shift;
+}
+
 /// c[0] + c[1] x + c[2] x^2 + ..., by Horner's rule.
 template <std::size_t n>
 double polynomial(double x, const double (&c)[n]) {
@@ -64,7 +70,7 @@ constexpr std::uint32_t twoOverPiBits[] = {0xa2f9836e, 0x4e441529, 0xfc2757d1, 0
 /// For finite radians >= 0.
 Reduced reduce(float radians) {
     if (radians < largeRadians) {
-        const double k = double(int(double(radians) * twoOverPi + 0.5));
+        const double k = nearestWhole(double(radians) * twoOverPi);
         return {double(radians) - k * halfPiHigh - k * halfPiMiddle - k * halfPiLow, unsigned(k) & 3};
     }
     // radians = m 2^e. Of m times the bits of 2/pi, those worth 4 or more do not change the quarter: start below them
@@ -106,7 +112,7 @@ constexpr double atanTerms[] = {-1.0 / 3, 1.0 / 5, -1.0 / 7, 1.0 / 9, -1.0 / 11}
 /// For 0 <= t <= 1: atan(t) = atan(c) + atan((t - c) / (1 + tc)) with c the nearest eighth, which leaves a series
 /// in u <= 1/16 whose first missing term is below 2^-55.
 double atanUpToOne(double t) {
-    const int eighths = int(t * 8 + 0.5);
+    const int eighths = int(nearestWhole(t * 8));
     const double c = eighths / 8.0, u = (t - c) / (1 + t * c), u2 = u * u;
     return atanOfEighths[eighths] + (u + u * u2 * polynomial(u2, atanTerms));
 }
@@ -167,7 +173,7 @@ float exp2(float x) {
     if (x >= 128) return float(infinity);
     if (x < -151) return 0;
     // 2^x = 2^n e^(f ln 2), with n the nearest whole number and |f| <= 1/2; the series misses less than 2^-47.
-    const int n = int(x < 0 ? x - 0.5f : x + 0.5f);
+    const int n = int(nearestWhole(x));
     const double w = (double(x) - n) * 0x1.62e42fefa39efp-1;
     return float(polynomial(w, exp2Terms) * std::bit_cast<double>(std::uint64_t(n + 1023) << 52));
 }
