@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+
+#include "engine/core/Exact.h"
 
 namespace vexa {
 namespace {
@@ -45,35 +48,37 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
 }
 
 float angleDelta(float from, float to) {
-    return std::remainder(to - from, 360.0f);
+    return exact::remainder(to - from, 360.0f);
 }
 
 float angleBetween(Vec3 a, Vec3 b) {
-    return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+    return glm::degrees(exact::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
 
 float angleBetween(Quat a, Quat b) {
     const Quat turn = glm::conjugate(a) * b;
-    return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
+    return glm::degrees(2 * exact::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
 Quat aroundAxis(Vec3 axis, float degrees) {
-    return glm::angleAxis(glm::radians(degrees), normalized(axis));
+    const exact::SinCos half = exact::sinCos(glm::radians(degrees) / 2);
+    return Quat(half.cos, normalized(axis) * half.sin);
 }
 
 Quat fromEuler(Vec3 degrees) {
     const Vec3 half = glm::radians(degrees) / 2.0f;
-    const Vec3 s = glm::sin(half), c = glm::cos(half);
-    return Quat(c.y, 0, s.y, 0) * Quat(c.x, s.x, 0, 0) * Quat(c.z, 0, 0, s.z);
+    const exact::SinCos x = exact::sinCos(half.x), y = exact::sinCos(half.y), z = exact::sinCos(half.z);
+    return Quat(y.cos, 0, y.sin, 0) * Quat(x.cos, x.sin, 0, 0) * Quat(z.cos, 0, 0, z.sin);
 }
 
 Vec3 toEuler(Quat rotation) {
     const Vec3 forward = rotation * axis::forward, right = rotation * axis::right, up = rotation * axis::up;
-    const float level = std::hypot(forward.x, forward.z);
-    const float pitch = std::atan2(-forward.y, level);
+    const float level = exact::hypot(forward.x, forward.z);
+    const float pitch = exact::atan2(-forward.y, level);
     // Looking straight up or down, yaw and roll are the same turn: call it yaw.
-    if (level < 1e-4f) return {wrapDegrees(pitch), wrapDegrees(std::atan2(-right.z, right.x)), 0};
-    return {wrapDegrees(pitch), wrapDegrees(std::atan2(forward.x, forward.z)), wrapDegrees(std::atan2(right.y, up.y))};
+    if (level < 1e-4f) return {wrapDegrees(pitch), wrapDegrees(exact::atan2(-right.z, right.x)), 0};
+    return {wrapDegrees(pitch), wrapDegrees(exact::atan2(forward.x, forward.z)),
+            wrapDegrees(exact::atan2(right.y, up.y))};
 }
 
 Quat lookRotation(Vec3 forward, Vec3 up) {
@@ -85,7 +90,16 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
 }
 
 Quat slerp(Quat from, Quat to, float t) {
-    return glm::normalize(glm::slerp(from, to, clamp01(t)));
+    t = clamp01(t);
+    float cosine = glm::dot(from, to);
+    if (cosine < 0) {
+        to = -to;
+        cosine = -cosine;
+    }
+    // So close that the sine of the angle is too small to divide by.
+    if (cosine > 1 - std::numeric_limits<float>::epsilon()) return glm::normalize(from * (1 - t) + to * t);
+    const float angle = exact::acos(cosine);
+    return glm::normalize((exact::sin((1 - t) * angle) * from + exact::sin(t * angle) * to) / exact::sin(angle));
 }
 
 Quat rotateTowards(Quat from, Quat to, float maxDegrees) {

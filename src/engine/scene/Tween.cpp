@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Exact.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Engine.h"
@@ -125,7 +126,7 @@ float applyEase(Ease ease, float t) {
     const auto inOut = [t](Ease in) { return t < 0.5f ? applyEase(in, 2 * t) / 2 : 1 - applyEase(in, 2 - 2 * t) / 2; };
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
+        case Ease::InSine: return 1 - exact::cos(t * pi / 2);
         case Ease::OutSine: return out(Ease::InSine);
         case Ease::InOutSine: return inOut(Ease::InSine);
         case Ease::InQuad: return t * t;
@@ -138,7 +139,7 @@ float applyEase(Ease ease, float t) {
         case Ease::OutCirc: return out(Ease::InCirc);
         case Ease::InBack: return t * t * ((overshoot + 1) * t - overshoot);
         case Ease::OutBack: return out(Ease::InBack);
-        case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 20 * pi / 3);
+        case Ease::OutElastic: return 1 - exact::exp2(-10 * t) * exact::cos(t * 20 * pi / 3);
         case Ease::OutBounce: return outBounce(t);
     }
     return t;

@@ -82,6 +82,12 @@ TEST(Math, AnglesFollowTheGamesConventions) {
     EXPECT_LT(glm::distance(toEuler(lookRotation({-1, -1, 0})), Vec3(45, 270, 0)), 1e-3);
     EXPECT_NEAR((lookRotation(axis::up) * axis::forward).y, 1, 1e-6);
     EXPECT_NEAR(toEuler(rotateTowards(fromEuler(0, 10, 0), fromEuler(0, 300, 0), 20)).y, 350, 1e-3);
+    EXPECT_NEAR(toEuler(slerp(fromEuler(0, 10, 0), -fromEuler(0, 300, 0), 0.5f)).y, 335, 1e-3) << "the shorter arc";
+    EXPECT_NEAR(toEuler(slerp(fromEuler(0, 10, 0), fromEuler(0, 300, 0), 2)).y, 300, 1e-3);
+    EXPECT_NEAR((aroundAxis(axis::up * 2.0f, -90) * axis::forward).x, -1, 1e-6);
+    EXPECT_EQ(angleDelta(350, 10), 20);
+    EXPECT_EQ(angleDelta(10, 190), 180);
+    EXPECT_EQ(angleDelta(0, 540), -180);
 }
 
 TEST(Preferences, SurviveARestartAndADamagedFileIsSetAside) {

@@ -1,0 +1,30 @@
+# Fails on any call, in the code that decides a battle, of a function that a platform may round its own way: the rules
+# take theirs from engine/core/Exact.h. Run as cmake -DSOURCE=<src> -P RulesMaths.cmake.
+cmake_minimum_required(VERSION 3.25)
+set(rules battle setup data engine/core engine/scene engine/physics engine/nav engine/animation)
+# Looks that lie among the rules.
+set(looks battle/projectiles/ShotArc.cpp engine/physics/Ragdoll.cpp)
+
+set(functions "(a?(sin|cos|tan)h?|atan2|hypot|pow|exp|exp2|expm1|log|log2|log10|log1p|cbrt|fmod|remainder)f?")
+set(glm "(slerp|angleAxis|rotate|eulerAngles|angle|orientedAngle|pitch|yaw|roll|sin|cos|tan|asin|acos|atan|pow|exp|exp2|log|log2)")
+set(call "(std::${functions}|(^|[^a-zA-Z0-9_:.])${functions}|glm::${glm}) *\\(")
+
+set(found "")
+foreach(folder ${rules})
+    file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h)
+    foreach(path ${files})
+        if(path IN_LIST looks OR path MATCHES "^engine/core/Exact\\.")
+            continue()
+        endif()
+        file(STRINGS ${SOURCE}/${path} lines REGEX "${call}")
+        foreach(line ${lines})
+            string(STRIP "${line}" line)
+            if(NOT line MATCHES "^//")
+                string(APPEND found "\n  ${path}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(found)
+    message(FATAL_ERROR "The rules must use vexa::exact for these:${found}")
+endif()
