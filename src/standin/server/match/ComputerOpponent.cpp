@@ -1,11 +1,18 @@
 #include "standin/server/match/ComputerOpponent.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "standin/server/topics/Topics.h"
 
 namespace vexa::server {
 namespace {
 
 constexpr int scoreSpread = 30;
+/// A person meets one of this many residents who stand nearest in score.
+constexpr int residentChoice = 6;
+/// The resident seems to be online this long.
+constexpr Time matchLength = 5 * minute;
 
 /// The units of one kind that fill one corps.
 struct Troop {
@@ -58,6 +65,23 @@ Vec2 placeInCorps(const Corps& corps, int index, float ranksBefore) {
     return {ranksBefore + float(rank) * corps.spacing, file % 2 == 0 ? side : -side};
 }
 
+/// A resident of those nearest to the score, who seems to be online while the match lasts.
+std::optional<pb::PlayerInGame> residentNear(Realm& realm, int score) {
+    const std::vector<Store::Row> nearest = realm.store.rows(
+        "SELECT id FROM player WHERE resident NOT NULL ORDER BY abs(score - ?), id LIMIT ?", {score, residentChoice});
+    if (nearest.empty()) return std::nullopt;
+    const Player resident(realm, realm.anyOf(nearest).wide(0));
+    const pb::PlayerInfo info = resident.info();
+    std::int64_t& online = realm.residents.onlineUntil[resident.id];
+    online = std::max(online, realm.now + matchLength);
+    return pb::PlayerInGame{.playerId = resident.id,
+                            .nickName = info.nickName,
+                            .headId = info.headId,
+                            .battleScore = info.battleScore,
+                            .isAI = true,
+                            .guildName = membershipOf(resident).guildName};
+}
+
 }  // namespace
 
 pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& person) {
@@ -68,16 +92,31 @@ pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& perso
         levels += card.soldierLevel;
     }
     const int level = levels / int(person.playerArmyInfoes.size());
-    pb::PlayerInGame computer{
+    std::optional<pb::PlayerInGame> resident = realm.residents.on ? residentNear(realm, person.battleScore) : std::nullopt;
+    pb::PlayerInGame computer = resident.value_or(pb::PlayerInGame{
         .playerId = computerPlayerId,
-        .nickName = realm.anyOf(realm.tables.match.computer.names),
+        .nickName = realm.anyOf(realm.tables.residents.players).name,
         .battleScore = std::max(0, person.battleScore + realm.random.range(-scoreSpread, scoreSpread + 1)),
-        .isAI = true};
+        .isAI = true});
+    // Its cards match the person's, whoever it is: a fair match is what the player came for.
     for (const auto& [kind, unit] : realm.tables.units) {
         if (unit.type <= bestQuality) computer.playerArmyInfoes.push_back({kind, level});
     }
-    computer.headId = realm.anyOf(computer.playerArmyInfoes).soldierId;
+    if (!resident) computer.headId = realm.anyOf(computer.playerArmyInfoes).soldierId;
     return computer;
+}
+
+void settleComputer(Realm& realm, const pb::PlayerInGame& computer, int team, int winningTeam) {
+    if (computer.playerId == computerPlayerId) return;
+    Player resident(realm, computer.playerId);
+    recordMatch(resident, winningTeam == 0 ? 0 : winningTeam == team ? 1 : -1);
+}
+
+void recordMatch(Player& resident, int outcome) {
+    const MatchRules& rules = resident.tables.match;
+    resident.addTo(Tally::Battles, 1);
+    if (outcome > 0) resident.addTo(Tally::Wins, 1);
+    if (outcome != 0) resident.setScore(resident.score() + (outcome > 0 ? rules.winScore : -rules.lossScore));
 }
 
 std::vector<pb::SoldierSetInfo> planArmy(Realm& realm, const pb::PlayerInGame& member, int team) {
