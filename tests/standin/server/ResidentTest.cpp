@@ -83,7 +83,8 @@ TEST_F(Residents, StandInTheRankingsAndTheirProfilesAgree) {
             const GetPlayerInfoResp profile = ann.ask(GetPlayerInfoReq{row.playerId});
             EXPECT_EQ(profile.playerInfo.nickName, row.nickName);
             EXPECT_EQ(profile.guildName.value(), row.guildName);
-            EXPECT_EQ(type == 1 ? profile.playerInfo.battleScore : profile.playerDataInfo.cardTotalLevel, row.rankValue);
+            EXPECT_EQ(type == 1 ? profile.playerInfo.battleScore : profile.playerDataInfo.cardTotalLevel,
+                      row.rankValue);
             const PlayerDataInfo& data = profile.playerDataInfo;
             EXPECT_TRUE(data.battleWinCount <= data.battleTotalCount && data.gameLevelMax <= 115 &&
                         data.cardTotalCount >= 2 && data.battleScoreMax >= profile.playerInfo.battleScore)
@@ -241,6 +242,24 @@ TEST_F(Residents, TalkFromContentAloneWhileSomeoneIsOnline) {
     EXPECT_EQ(bob.ask(GetPlayerInfoReq{speaker}).playerInfo.offLineTime, 0) << "one who has just spoken is online";
 }
 
+TEST_F(Residents, AnswerAPersonInTheirGuildWithoutRepeatingAWord) {
+    ann.ask(JoinGuildReq{guildNamed(ann, "江东子弟").guildId});
+    server.advance(10 * second);
+    ann.take<NewChatMessageBDC>();
+    std::vector<std::string> answers;
+    for (const char* said :
+         {"大家好", "今晚打联机吗", "我先下了", "江东子弟万岁", "谁教我打火龙", "冲榜", "晚安", "明天见"}) {
+        ann.ask(SendChatMessageReq{2, said});
+        for (int i = 0; i < 15; ++i) server.advance(second);
+        for (const NewChatMessageBDC& line : ann.take<NewChatMessageBDC>()) {
+            if (line.messageType != 2 || line.chatInfo.playerInfo.userId == ann.id) continue;
+            EXPECT_EQ(line.Message.find(said), std::string::npos);
+            if (std::ranges::count(rules().talk.answers, line.Message)) answers.push_back(line.Message);
+        }
+    }
+    EXPECT_THAT(answers, SizeIs(AllOf(Ge(1), Le(7)))) << "some lines, not all, get an answer";
+}
+
 TEST_F(Residents, MeetAPlayerAloneAsTheComputerAndTheirScoresMove) {
     server.setScore(ann.id, 1500);
     for (const int winner : {1, 2}) {
@@ -251,6 +270,9 @@ TEST_F(Residents, MeetAPlayerAloneAsTheComputerAndTheirScoresMove) {
         const GetPlayerInfoResp met = ann.ask(GetPlayerInfoReq{computer.playerId});
         EXPECT_EQ(met.playerInfo.nickName, computer.nickName);
         EXPECT_EQ(met.playerInfo.battleScore, computer.battleScore);
+        EXPECT_LE(std::ssize(computer.playerArmyInfoes), met.playerDataInfo.cardTotalCount)
+            << "it brings its own cards";
+        for (const PlayerArmyInfo& card : computer.playerArmyInfoes) EXPECT_EQ(card.soldierLevel, 1);
         EXPECT_LT(std::abs(computer.battleScore - 1500), 200);
         server.advance(2 * second);
         server.advance(1500);

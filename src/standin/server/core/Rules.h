@@ -210,11 +210,13 @@ struct ResidentTalk {
     std::vector<std::string> wins;
     std::vector<std::string> losses;
     std::vector<Thread> guild;
-    /// To a person who joins a guild; by a resident who joins one; by a resident whom a person promotes.
+    /// To a person who joins a guild; by a resident who joins one; by a resident whom a person promotes; to a person
+    /// who speaks in the guild's chat, whatever was said.
     std::vector<std::string> welcome;
     std::vector<std::string> hello;
     std::vector<std::string> thanks;
-    VEXA_FIELDS(ResidentTalk, world, newcomers, wins, losses, guild, welcome, hello, thanks);
+    std::vector<std::string> answers;
+    VEXA_FIELDS(ResidentTalk, world, newcomers, wins, losses, guild, welcome, hello, thanks, answers);
 };
 
 struct ResidentTimes {

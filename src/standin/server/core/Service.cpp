@@ -142,8 +142,9 @@ void Service::actForResidents() {
         if (!task) return;
         try {
             transact([&](Realm& realm) { doChore(realm, *task); });
-        } catch (const Refusal&) {
+        } catch (const Refusal& refusal) {
             // The rules would not have it, as they would not for a person.
+            log::debug("Server: a resident was refused: {}", refusal.what());
         } catch (const std::exception& error) {
             log::error("Server: a resident's chore failed: {}", error.what());
         }

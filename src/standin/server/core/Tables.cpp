@@ -128,12 +128,14 @@ void Tables::checkResidents() const {
     constexpr std::string_view file = "server/residents.vx";
     const ResidentRules& rules = residents;
     const ResidentTalk& talk = rules.talk;
-    expect(!rules.players.empty() && !talk.world.empty() && !talk.newcomers.empty() && !talk.wins.empty() && !talk.losses.empty() &&
-               !talk.guild.empty() && !talk.welcome.empty() && !talk.hello.empty() && !talk.thanks.empty(),
+    expect(!rules.players.empty() && !talk.world.empty() && !talk.newcomers.empty() && !talk.wins.empty() &&
+               !talk.losses.empty() && !talk.guild.empty() && !talk.welcome.empty() && !talk.hello.empty() &&
+               !talk.thanks.empty() && !talk.answers.empty(),
            file, "the players or a kind of line are missing");
     std::set<std::string> names;
     const auto checkName = [&](const std::string& name) {
-        expect(isLine(name, 1, longestNickName) && trimmed(name) == name, file, fmt::format("the name '{}' is bad", name));
+        expect(isLine(name, 1, longestNickName) && trimmed(name) == name, file,
+               fmt::format("the name '{}' is bad", name));
         expect(names.insert(name).second, file, fmt::format("two residents are called {}", name));
     };
     std::map<std::string, std::pair<int, int>> membersAndLeaders;
@@ -152,9 +154,9 @@ void Tables::checkResidents() const {
         checkName(player.name);
         const auto fault = [&](std::string_view what) { return fmt::format("{}: {}", player.name, what); };
         expect(player.head != Army::None, file, fault("no head picture"));
-        expect(player.score >= 0 && player.wins >= player.perfect && player.battles >= player.wins &&
-                   player.perfect >= 0,
-               file, fault("bad score or matches"));
+        expect(
+            player.score >= 0 && player.wins >= player.perfect && player.battles >= player.wins && player.perfect >= 0,
+            file, fault("bad score or matches"));
         expect(player.levels >= 0 && player.levels <= std::ssize(levels) && player.stars >= player.levels &&
                    player.stars <= player.levels * maxStars,
                file, fault("bad levels or stars"));
@@ -172,13 +174,15 @@ void Tables::checkResidents() const {
         expect(counts.first <= guildCapacity && counts.second == 1, file,
                name + " has more than 30 members, or not one leader");
     }
+    expect(std::ranges::any_of(talk.guild, [](const Thread& thread) { return thread.size() == 1; }), file,
+           "no guild line needs nobody to answer it");
     for (const auto* threads : {&talk.world, &talk.newcomers, &talk.guild}) {
         for (const Thread& thread : *threads) {
             expect(!thread.empty(), file, "a thread is empty");
             for (const std::string& line : thread) expect(isPlainLine(line), file, "bad line: " + line);
         }
     }
-    for (const auto* lines : {&talk.wins, &talk.losses, &talk.welcome, &talk.hello, &talk.thanks}) {
+    for (const auto* lines : {&talk.wins, &talk.losses, &talk.welcome, &talk.hello, &talk.thanks, &talk.answers}) {
         for (const std::string& line : *lines) expect(isPlainLine(line), file, "bad line: " + line);
     }
 }

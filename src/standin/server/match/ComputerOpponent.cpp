@@ -65,8 +65,9 @@ Vec2 placeInCorps(const Corps& corps, int index, float ranksBefore) {
     return {ranksBefore + float(rank) * corps.spacing, file % 2 == 0 ? side : -side};
 }
 
-/// A resident of those nearest to the score, who seems to be online while the match lasts.
-std::optional<pb::PlayerInGame> residentNear(Realm& realm, int score) {
+/// A resident of those nearest to the score, who seems to be online while the match lasts. It brings the cards it has,
+/// those of no higher quality than the person's and no higher than their average level.
+std::optional<pb::PlayerInGame> residentNear(Realm& realm, int score, int bestQuality, int level) {
     const std::vector<Store::Row> nearest = realm.store.rows(
         "SELECT id FROM player WHERE resident NOT NULL ORDER BY abs(score - ?), id LIMIT ?", {score, residentChoice});
     if (nearest.empty()) return std::nullopt;
@@ -74,12 +75,18 @@ std::optional<pb::PlayerInGame> residentNear(Realm& realm, int score) {
     const pb::PlayerInfo info = resident.info();
     std::int64_t& online = realm.residents.onlineUntil[resident.id];
     online = std::max(online, realm.now + matchLength);
-    return pb::PlayerInGame{.playerId = resident.id,
-                            .nickName = info.nickName,
-                            .headId = info.headId,
-                            .battleScore = info.battleScore,
-                            .isAI = true,
-                            .guildName = membershipOf(resident).guildName};
+    realm.residents.matchUntil[resident.id] = realm.now + matchLength;
+    pb::PlayerInGame computer{.playerId = resident.id,
+                              .nickName = info.nickName,
+                              .headId = info.headId,
+                              .battleScore = info.battleScore,
+                              .isAI = true,
+                              .guildName = membershipOf(resident).guildName};
+    for (const auto& [kind, own] : resident.cards()) {
+        if (realm.tables.unit(kind).type <= bestQuality)
+            computer.playerArmyInfoes.push_back({kind, std::min(own, level)});
+    }
+    return computer;
 }
 
 }  // namespace
@@ -92,22 +99,24 @@ pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& perso
         levels += card.soldierLevel;
     }
     const int level = levels / int(person.playerArmyInfoes.size());
-    std::optional<pb::PlayerInGame> resident = realm.residents.on ? residentNear(realm, person.battleScore) : std::nullopt;
-    pb::PlayerInGame computer = resident.value_or(pb::PlayerInGame{
+    if (realm.residents.on) {
+        if (auto resident = residentNear(realm, person.battleScore, bestQuality, level)) return *resident;
+    }
+    pb::PlayerInGame computer{
         .playerId = computerPlayerId,
         .nickName = realm.anyOf(realm.tables.residents.players).name,
         .battleScore = std::max(0, person.battleScore + realm.random.range(-scoreSpread, scoreSpread + 1)),
-        .isAI = true});
-    // Its cards match the person's, whoever it is: a fair match is what the player came for.
+        .isAI = true};
     for (const auto& [kind, unit] : realm.tables.units) {
         if (unit.type <= bestQuality) computer.playerArmyInfoes.push_back({kind, level});
     }
-    if (!resident) computer.headId = realm.anyOf(computer.playerArmyInfoes).soldierId;
+    computer.headId = realm.anyOf(computer.playerArmyInfoes).soldierId;
     return computer;
 }
 
 void settleComputer(Realm& realm, const pb::PlayerInGame& computer, int team, int winningTeam) {
     if (computer.playerId == computerPlayerId) return;
+    realm.residents.matchUntil.erase(computer.playerId);
     Player resident(realm, computer.playerId);
     recordMatch(resident, winningTeam == 0 ? 0 : winningTeam == team ? 1 : -1);
 }

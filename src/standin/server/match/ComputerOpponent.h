@@ -5,8 +5,9 @@
 
 namespace vexa::server {
 
-/// About the person's equal: near in score, with cards of no higher quality and of their average level. Where residents
-/// live it is one of them, of those nearest in score; otherwise it only takes a resident's name.
+/// About the person's equal: near in score, with cards of no higher quality and of no more than their average level.
+/// Where residents live it is one of them, of those nearest in score, with its own cards; otherwise it takes only a
+/// resident's name, and every kind of those qualities.
 pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& person);
 
 /// Moves the resident who was the computer opponent as the settlement moves a person.

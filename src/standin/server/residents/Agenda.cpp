@@ -24,6 +24,11 @@ bool Agenda::isOnline(PlayerId resident, Time now) const {
     return found != onlineUntil.end() && found->second > now;
 }
 
+bool Agenda::isInMatch(PlayerId resident, Time now) const {
+    const auto found = matchUntil.find(resident);
+    return found != matchUntil.end() && found->second > now;
+}
+
 Time Agenda::after(Time now, const Seconds& span) {
     return now + random.range(span.least * int(second), span.most * int(second) + 1);
 }
@@ -32,7 +37,9 @@ void Agenda::shift(Time span) {
     std::multimap<Time, Task> moved;
     for (const auto& [time, task] : tasks) moved.emplace(time + span, task);
     tasks = std::move(moved);
-    for (auto& [resident, until] : onlineUntil) until += span;
+    for (auto* times : {&onlineUntil, &matchUntil}) {
+        for (auto& [resident, until] : *times) until += span;
+    }
 }
 
 }  // namespace vexa::server

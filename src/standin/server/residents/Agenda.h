@@ -22,6 +22,7 @@ enum class Chore {
     Greet,      // a member welcomes a person who has joined
     Hello,      // a resident who has joined a guild says so
     Thanks,     // a resident whom a person has promoted
+    Answer,     // a member answers a person in the guild's chat, without a word of what was said
     Wander,     // a resident leaves a guild or joins one of the residents' own
 };
 
@@ -49,6 +50,8 @@ struct Agenda {
     std::multimap<Time, Task> tasks;
     /// Residents who seem to be online, until when.
     std::map<PlayerId, Time> onlineUntil;
+    /// Residents who are the computer opponent in a match, until when at the latest.
+    std::map<PlayerId, Time> matchUntil;
     /// The threads said last in each chat, which are not said again for a while.
     std::map<Topic, std::deque<int>> recent;
 
@@ -59,6 +62,7 @@ struct Agenda {
     /// Takes the first task that is due.
     std::optional<Task> takeDue(Time now);
     bool isOnline(PlayerId resident, Time now) const;
+    bool isInMatch(PlayerId resident, Time now) const;
     /// A moment that lies that span after `now`.
     Time after(Time now, const Seconds& span);
     /// Moves every time by `span`.

@@ -109,9 +109,9 @@ void addResidents(Realm& realm) {
         };
         // A guild that has gone is not made again for members who have long found other homes.
         if (id == 0 && !isKnown(std::ranges::find_if(rules.players, leads)->name)) {
-            id = store.insert("INSERT INTO guild (name, badge, manifesto, announcement, resident) VALUES (?, ?, ?, ?, ?)",
-                              {freeName(store, guild.name, true), guild.badge, guild.manifesto, guild.announcement,
-                               guild.name});
+            id = store.insert(
+                "INSERT INTO guild (name, badge, manifesto, announcement, resident) VALUES (?, ?, ?, ?, ?)",
+                {freeName(store, guild.name, true), guild.badge, guild.manifesto, guild.announcement, guild.name});
         }
         guilds[guild.name] = id;
     }

@@ -37,6 +37,10 @@ constexpr float onlineShare = 0.7F;
 /// Below this score, or without a guild, a resident is a newcomer to the game; from the other on, a veteran.
 constexpr int newcomerScore = 800;
 constexpr int veteranScore = 1200;
+/// A guild with fewer residents talks less often, by up to this factor.
+constexpr int chattyGuild = 3;
+/// The share of a person's lines in a guild's chat that a resident answers.
+constexpr float answerShare = 0.6F;
 /// Residents leave a guild of theirs only while it holds more than this.
 constexpr int leastKept = 8;
 /// Between these numbers of residents without a guild, as many join guilds as leave them.
@@ -64,7 +68,8 @@ PlayerId anyOf(Agenda& agenda, const std::vector<PlayerId>& ids) {
 
 /// True if residents lead the guild; false also for one that has gone.
 bool residentsLead(Store& store, GuildId guild) {
-    return store.number("SELECT resident NOT NULL FROM player WHERE guild = ? AND guildRight = ?", {guild, leader}) != 0;
+    return store.number("SELECT resident NOT NULL FROM player WHERE guild = ? AND guildRight = ?", {guild, leader}) !=
+           0;
 }
 
 bool personLeads(Store& store, GuildId guild) {
@@ -87,15 +92,17 @@ bool isMember(Store& store, GuildId guild, PlayerId player) {
 
 /// Whether a person who is online would hear the guild's chat.
 bool isHeardIn(Realm& realm, GuildId guild) {
-    return std::ranges::any_of(realm.sessions, [&](const auto& session) { return isMember(realm.store, guild, session.first); });
+    return std::ranges::any_of(realm.sessions,
+                               [&](const auto& session) { return isMember(realm.store, guild, session.first); });
 }
 
 /// Residents without a guild and without an application, who may apply to `guild`.
 std::vector<PlayerId> freeResidents(Realm& realm, GuildId guild = 0) {
     std::vector<PlayerId> free;
     const Time forgotten = realm.now - timesOf(realm).reapplyDays * day;
-    for (const PlayerId id : idsOf(realm.store.rows("SELECT id FROM player WHERE resident NOT NULL AND guild IS NULL AND "
-                                                     "id NOT IN (SELECT player FROM application) ORDER BY id"))) {
+    for (const PlayerId id :
+         idsOf(realm.store.rows("SELECT id FROM player WHERE resident NOT NULL AND guild IS NULL AND "
+                                "id NOT IN (SELECT player FROM application) ORDER BY id"))) {
         if (guild == 0 || Player(realm, id).get(Tally::AppliedTo, int(guild)) <= forgotten) free.push_back(id);
     }
     return free;
@@ -156,21 +163,28 @@ const std::vector<Thread>& threadsOf(const Realm& realm, Topic topic) {
     return topic == Topic::Guild ? talk.guild : topic == Topic::Newcomers ? talk.newcomers : talk.world;
 }
 
-/// A thread that has not been said for a while.
-int freshThread(Agenda& agenda, Topic topic, std::size_t count) {
+/// A thread that has not been said for a while; with `alone`, one that needs nobody to answer it.
+int freshThread(Agenda& agenda, Topic topic, const std::vector<Thread>& threads, bool alone) {
     std::deque<int>& recent = agenda.recent[topic];
-    int thread = 0;
-    do thread = agenda.random.range(0, int(count));
-    while (std::ranges::count(recent, thread) != 0);
+    std::vector<int> fit, fresh;
+    for (int thread = 0; thread < std::ssize(threads); ++thread) {
+        if (alone && threads[thread].size() > 1) continue;
+        fit.push_back(thread);
+        if (std::ranges::count(recent, thread) == 0) fresh.push_back(thread);
+    }
+    // Content has lines for one alone, which are all said again if need be.
+    const std::vector<int>& choices = fresh.empty() ? fit : fresh;
+    const int thread = choices[agenda.random.range(0, int(choices.size()))];
     recent.push_back(thread);
-    if (recent.size() > count / 2) recent.pop_front();
+    if (recent.size() > threads.size() / 2) recent.pop_front();
     return thread;
 }
 
 void planGuildTalk(Realm& realm, GuildId guild, const Seconds& span) {
     Agenda& agenda = realm.residents;
     const Task task{.chore = Chore::GuildTalk, .guild = guild};
-    if (!agenda.planned(task) && !residentsOf(realm.store, guild).empty()) agenda.plan(agenda.after(realm.now, span), task);
+    if (!agenda.planned(task) && !residentsOf(realm.store, guild).empty())
+        agenda.plan(agenda.after(realm.now, span), task);
 }
 
 /// Keeps the guilds of people who are online talking, and those that people lead recruiting.
@@ -187,17 +201,14 @@ void lookAround(Realm& realm) {
 }
 
 /// Begins a thread, whose next line, if any, comes from another.
-void beginThread(Realm& realm, PlayerId speaker, Topic topic, GuildId guild = 0) {
+void beginThread(Realm& realm, PlayerId speaker, Topic topic, GuildId guild = 0, bool alone = false) {
     Agenda& agenda = realm.residents;
     const std::vector<Thread>& threads = threadsOf(realm, topic);
-    const int thread = freshThread(agenda, topic, threads.size());
+    const int thread = freshThread(agenda, topic, threads, alone);
     if (threads[thread].size() > 1) {
-        agenda.plan(agenda.after(realm.now, timesOf(realm).reply), {.chore = Chore::Reply,
-                                                                    .guild = guild,
-                                                                    .player = speaker,
-                                                                    .topic = topic,
-                                                                    .thread = thread,
-                                                                    .step = 1});
+        agenda.plan(
+            agenda.after(realm.now, timesOf(realm).reply),
+            {.chore = Chore::Reply, .guild = guild, .player = speaker, .topic = topic, .thread = thread, .step = 1});
     }
     say(realm, speaker, topic == Topic::Guild ? guildChannel : worldChannel, threads[thread].front());
 }
@@ -229,8 +240,9 @@ void talk(Realm& realm) {
 
     const float kind = agenda.random.value();
     if (kind < recruitShare && recruitInWorld(realm)) return;
-    if (kind < recruitShare + winShare + lossShare && kind >= recruitShare) {
-        const PlayerId speaker = someone(realm);
+    const bool ofAMatch = kind >= recruitShare && kind < recruitShare + winShare + lossShare;
+    // Of a match elsewhere: one with a person is settled by its room.
+    if (const PlayerId speaker = ofAMatch ? someone(realm) : 0; speaker != 0 && !agenda.isInMatch(speaker, realm.now)) {
         const bool won = kind < recruitShare + winShare;
         Player resident(realm, speaker);
         recordMatch(resident, won ? 1 : -1);
@@ -265,9 +277,14 @@ void reply(Realm& realm, Task task) {
 void talkInGuild(Realm& realm, GuildId guild) {
     if (!isHeardIn(realm, guild)) return;  // Until a member comes online again.
     Agenda& agenda = realm.residents;
-    agenda.plan(agenda.after(realm.now, timesOf(realm).guildLine), {.chore = Chore::GuildTalk, .guild = guild});
-    if (const PlayerId speaker = anyOf(agenda, residentsOf(realm.store, guild)))
-        beginThread(realm, speaker, Topic::Guild, guild);
+    const std::vector<PlayerId> members = residentsOf(realm.store, guild);
+    if (members.empty()) return;
+    // A guild with few residents is a quieter one.
+    const Seconds& usual = timesOf(realm).guildLine;
+    const int slower = std::max(1, chattyGuild / int(members.size()));
+    agenda.plan(agenda.after(realm.now, {usual.least * slower, usual.most * slower}),
+                {.chore = Chore::GuildTalk, .guild = guild});
+    beginThread(realm, anyOf(agenda, members), Topic::Guild, guild, members.size() == 1);
 }
 
 void review(Realm& realm, GuildId guild, PlayerId applicant) {
@@ -300,11 +317,13 @@ void greet(Realm& realm, const Task& task) {
     Agenda& agenda = realm.residents;
     const ResidentTalk& talk = realm.tables.residents.talk;
     if (!isMember(realm.store, task.guild, task.player) || !isHeardIn(realm, task.guild)) return;
-    const std::vector<std::string>& lines =
-        task.chore == Chore::Greet ? talk.welcome : task.chore == Chore::Hello ? talk.hello : talk.thanks;
+    const bool toPerson = task.chore == Chore::Greet || task.chore == Chore::Answer;
+    const std::vector<std::string>& lines = task.chore == Chore::Greet    ? talk.welcome
+                                            : task.chore == Chore::Answer ? talk.answers
+                                            : task.chore == Chore::Hello  ? talk.hello
+                                                                          : talk.thanks;
     const PlayerId speaker =
-        task.chore == Chore::Greet ? anyOf(agenda, residentsOf(realm.store, task.guild, ordinary, task.player))
-                                   : task.player;
+        toPerson ? anyOf(agenda, residentsOf(realm.store, task.guild, ordinary, task.player)) : task.player;
     if (speaker != 0) say(realm, speaker, guildChannel, anyOf(agenda, lines));
 }
 
@@ -354,6 +373,7 @@ void doChore(Realm& realm, const Task& task) {
         case Chore::Review: return review(realm, task.guild, task.player);
         case Chore::Recruit: return recruit(realm, task.guild);
         case Chore::Greet:
+        case Chore::Answer:
         case Chore::Hello:
         case Chore::Thanks: return greet(realm, task);
         case Chore::Wander: return wander(realm);
@@ -405,7 +425,20 @@ void residentsHearRightChange(Realm& realm, GuildId guild, PlayerId member, int 
         }
     }
     if (resident && oldRight != expelled && newRight > oldRight)
-        agenda.plan(agenda.after(realm.now, times.greeting), {.chore = Chore::Thanks, .guild = guild, .player = member});
+        agenda.plan(agenda.after(realm.now, times.greeting),
+                    {.chore = Chore::Thanks, .guild = guild, .player = member});
+}
+
+void residentsHearChat(Realm& realm, PlayerId speaker, int channel) {
+    Agenda& agenda = realm.residents;
+    if (!agenda.on || channel != guildChannel) return;
+    const Player person(realm, speaker);
+    if (isResident(person)) return;
+    const GuildId guild = membershipOf(person).guild;
+    const Task answer{.chore = Chore::Answer, .guild = guild, .player = speaker};
+    if (agenda.planned(answer) || residentsOf(realm.store, guild).empty() || agenda.random.value() >= answerShare)
+        return;
+    agenda.plan(agenda.after(realm.now, timesOf(realm).reply), answer);
 }
 
 }  // namespace vexa::server

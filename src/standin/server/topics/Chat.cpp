@@ -29,6 +29,7 @@ pb::SendChatMessageResp answer(Player& me, const pb::SendChatMessageReq& request
     } else {
         for (const auto& [listener, session] : me.realm.sessions) me.realm.post(listener, line);
     }
+    residentsHearChat(me.realm, me.id, request.messageType);
     return {};
 }
 

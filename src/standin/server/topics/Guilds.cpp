@@ -147,9 +147,9 @@ pb::ChangeGuildMemberRightResp answer(Player& me, const pb::ChangeGuildMemberRig
 }
 
 pb::GetRecommendGuildResp answer(Player& me, const pb::GetRecommendGuildReq&) {
-    std::vector<Store::Row> open = me.store.rows(
-        "SELECT guild FROM player WHERE guild NOT NULL GROUP BY guild HAVING count(*) < ? ORDER BY guild",
-        {guildCapacity});
+    std::vector<Store::Row> open =
+        me.store.rows("SELECT guild FROM player WHERE guild NOT NULL GROUP BY guild HAVING count(*) < ? ORDER BY guild",
+                      {guildCapacity});
     // Drawn from the seed, so that a test or the tour sees the same list again.
     const int shown = std::min(int(open.size()), listLength);
     for (int i = 0; i < shown; ++i) std::swap(open[i], open[me.realm.random.range(i, int(open.size()))]);

@@ -100,5 +100,6 @@ void residentsHearLogin(Realm& realm, PlayerId person);
 void residentsHearApplication(Realm& realm, std::int64_t guild, PlayerId applicant);
 void residentsHearArrival(Realm& realm, std::int64_t guild, PlayerId newcomer);
 void residentsHearRightChange(Realm& realm, std::int64_t guild, PlayerId member, int oldRight, int newRight);
+void residentsHearChat(Realm& realm, PlayerId speaker, int channel);
 
 }  // namespace vexa::server
