@@ -40,7 +40,7 @@ constexpr int veteranScore = 1200;
 /// A guild with fewer residents talks less often, by up to this factor.
 constexpr int chattyGuild = 3;
 /// The share of a person's lines in a guild's chat that a resident answers.
-constexpr float answerShare = 0.6F;
+constexpr float answerShare = 0.7F;
 /// Residents leave a guild of theirs only while it holds more than this.
 constexpr int leastKept = 8;
 /// Between these numbers of residents without a guild, as many join guilds as leave them.
