@@ -51,7 +51,8 @@ void Application::startServer() {
     server_ = std::make_unique<StandInServer>(ServerSettings{.dataDir = settings_.dataDir,
                                                              .cipher = settings_.link.cipher,
                                                              .tableKey = settings_.tableKey,
-                                                             .seed = settings_.serverSeed});
+                                                             .seed = settings_.serverSeed,
+                                                             .residents = settings_.serverResidents});
     settings_.link.host = "127.0.0.1";
     settings_.link.port = server_->port();
     settings_.link.httpPort = server_->httpPort();

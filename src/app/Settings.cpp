@@ -40,6 +40,10 @@ void addServer(CLI::App& app, Settings& settings) {
     app.add_option("--key", link.cipher.key, "The link's key")->check(ofLength(8))->envname("VEXA_KEY");
     app.add_option("--iv", link.cipher.iv, "The link's vector")->check(ofLength(8))->envname("VEXA_IV");
     app.add_option("--table-key", settings.tableKey, "The tables' key")->check(ofLength(16))->envname("VEXA_TABLE_KEY");
+    app.add_option("--residents", settings.serverResidents,
+                   "Whether computer players live in the world of the server that runs inside the game")
+        ->excludes(server)
+        ->capture_default_str();
 }
 
 void addHost(CLI::App& app, Settings& settings) {

@@ -28,8 +28,10 @@ struct Settings {
     /// Without a host name the stand-in server runs inside the process.
     LinkSettings link;
     HostSettings host;
-    /// For that server's loot and maps; 0 takes a fresh one.
+    /// For that server's loot, maps and residents; 0 takes a fresh one.
     std::uint64_t serverSeed = 0;
+    /// Whether computer players live in that server's world.
+    bool serverResidents = true;
 };
 
 /// Reads the command line. If the program is to end instead, having printed its help or a complaint, gives the exit

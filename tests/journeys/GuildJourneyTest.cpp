@@ -22,6 +22,9 @@ using testing::IsSupersetOf;
 
 class GuildJourney : public SocialTest {
 protected:
+    /// Among people only, who are the only ones to apply, approve and appear in the lists.
+    GuildJourney() : SocialTest({.serverResidents = false}) {}
+
     static Union_Main& view() { return *uiHub().union_Gui->MainPanel; }
     static Union_Chat& hall() { return *uiHub().union_Gui->ChatPanel; }
     static bool redDot() { return uiHub().main_Gui->unionRed->activeSelf(); }

@@ -22,6 +22,12 @@ class RankingJourney : public ProgressTest {
 protected:
     static Rank_Gui& screen() { return *uiHub().rank_Gui; }
 
+    /// A world of these players alone, whose places the tests know.
+    StandInServer& prepare() {
+        player = &launch({.serverResidents = false});
+        return player->server();
+    }
+
     /// The player is second by score and last by unit level.
     void addRivals(StandInServer& server) {
         server.setScore(player->id(), 300);

@@ -20,6 +20,7 @@ void addOptions(CLI::App& app, ServerSettings& settings) {
     app.add_option("--http-port", settings.httpPort, "Port of the HTTP services; 0 takes a free one")->check(portRange);
     app.add_option("--data-dir", settings.dataDir, "Folder of server.db");
     app.add_option("--event", settings.eventOn, "Whether the celebration event is on");
+    app.add_option("--residents", settings.residents, "Whether computer players live in the world");
     app.option_defaults()->always_capture_default(false);
     app.add_option("--key", settings.cipher.key, "Key of the link's cipher")->envname("VEXA_KEY");
     app.add_option("--iv", settings.cipher.iv, "Initialisation vector of the link's cipher")->envname("VEXA_IV");

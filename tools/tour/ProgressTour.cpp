@@ -5,29 +5,12 @@
 #include "support/TestClient.h"
 
 namespace vexa {
-namespace {
-
-/// Twelve rivals, five of whom lead a guild.
-void addRivals(StandInServer& server) {
-    const char* names[] = {"一骑当千", "塞北孤狼", "铁血大元帅",  "Valkyrie", "草船借箭",   "爱吃包子的投石机",
-                           "长安少年", "夜袭",     "骆驼骑士007", "不动如山", "小小指挥官", "破阵子"};
-    const char* guilds[] = {"铁壁军团", "龙骧卫", "风林火山", "北境守望者", "桃园结义"};
-    for (int i = 0; i < std::ssize(names); ++i) {
-        const std::int64_t id = server.player(names[i], names[i]);
-        server.setScore(id, 1860 - 153 * i);
-        for (int kind = 0; kind < 20 - i; ++kind)
-            server.setCardLevel(id, int(Army::Man) + kind, 1 + (i * 5 + kind) % 8);
-        if (i % 2 == 0 && i / 2 < std::ssize(guilds))
-            TestClient(server.port(), names[i]).ask(pb::CreateGuildReq{guilds[i / 2], "欢迎加入", 1});
-    }
-}
-
-}  // namespace
 
 VEXA_TOUR_LEG(rankings) {
+    // Among the residents.
     Player& player = tour.launch();
-    addRivals(player.server());
     player.server().setScore(player.id(), 1320);
+    for (int kind = 0; kind < 20; ++kind) player.server().setCardLevel(player.id(), int(Army::Man) + kind, 4);
     TestClient(player.server().port(), Player::usualAccount).ask(pb::CreateGuildReq{"常胜军", "欢迎加入", 2});
     player.logIn();
     player.tap("leaderboard_Btn");

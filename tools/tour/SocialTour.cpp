@@ -1,43 +1,27 @@
-// Guilds, chat, mail and profiles, among a handful of other players.
-#include <deque>
-
+// Guilds, chat, mail and profiles, among the residents of the server and, where a screen is to be seen empty, alone.
 #include "Tour.h"
+#include "lobby/chat/ChatLog.h"
+#include "lobby/chat/Chat_Gui.h"
+#include "lobby/guild/Union_Chat.h"
+#include "lobby/guild/Union_Gui.h"
 #include "support/Spans.h"
 #include "support/TestClient.h"
+#include "ui/hub/Ui_Manager.h"
 
 namespace vexa {
 namespace {
 
-/// Other players, each with a picture, a score and some of the campaign behind them.
-class Crowd {
-public:
-    explicit Crowd(Player& player) {
-        StandInServer& server = player.server();
-        server.setScore(player.id(), 1860);
-        server.winLevels(player.id(), 47);
-        server.setMatches(player.id(), 214, 139, 31);
-        int n = 0;
-        for (const char* name :
-             {"赵子龙", "塞外孤鹰", "名字特别长的无敌大将军啊", "小乔", "IronWolf", "长安不良人", "北境之王"}) {
-            TestClient& other = players_.emplace_back(server.port(), name);
-            ++n;
-            other.ask(pb::ChangePlayerHeadReq{40001 + n * 5});
-            server.setScore(other.id, n * 937 % 2600);
-            server.setMatches(other.id, n * 173, n * (130 - n * 9), n * 7);
-            server.winLevels(other.id, n * 41 % 116, 2);
-            server.setCardLevel(other.id, 40001, n + 1);
-        }
-    }
+/// Someone who has played for a while.
+void season(Player& player) {
+    StandInServer& server = player.server();
+    server.setScore(player.id(), 1860);
+    server.winLevels(player.id(), 47);
+    server.setMatches(player.id(), 214, 139, 31);
+}
 
-    TestClient& operator[](std::size_t index) { return players_.at(index); }
-
-private:
-    std::deque<TestClient> players_;
-};
-
-void say(Player& player, TestClient& speaker, int channel, const std::string& line) {
-    speaker.ask(pb::SendChatMessageReq{channel, line});
-    player.advanceServerClock(0);
+/// The server's clock moves on while the game looks on.
+void pass(Player& player, std::int64_t span, std::int64_t step = 5 * second) {
+    for (std::int64_t passed = 0; passed < span; passed += step) player.advanceServerClock(step);
 }
 
 void sayOwn(Player& player, const std::string& line) {
@@ -46,30 +30,36 @@ void sayOwn(Player& player, const std::string& line) {
     player.settle();
 }
 
+/// The rows of a list that are shown, without its templates.
+std::vector<GameObject*> rowsAfter(const GameObject& rowTemplate) {
+    std::vector<GameObject*> rows = rowTemplate.parent()->children();
+    std::erase_if(rows, [&](const GameObject* row) { return !row->activeSelf() || row == &rowTemplate; });
+    return rows;
+}
+
+void search(Player& player, const std::string& name) {
+    player.fill("FindidInput", name);
+    player.tap("Find_Btn");
+    player.settle();
+}
+
 }  // namespace
 
 VEXA_TOUR_LEG(guildSearch) {
-    Player& player = tour.launch();
-    Crowd crowd(player);
-    player.logIn();
+    Player& alone = tour.launch({.serverResidents = false});
+    alone.logIn();
     tour.visit("Union_Btn", "guild-none");
 
-    const auto found = [&](std::size_t leader, const std::string& name, const std::string& manifesto, int badge) {
-        return crowd[leader].ask(pb::CreateGuildReq{name, manifesto, badge}).guildInfo.guildId;
-    };
-    const std::int64_t riders = found(0, "白马义从", "义之所至，生死相随。每日对战，一起冲榜！", 3);
-    found(1, "铁壁军团", "休闲养老，欢迎新人。", 1);
-    found(2, "天下第一无敌常胜大联盟会",
-          "我们是一群热爱排兵布阵的玩家，每周研究新阵型，互相切磋，共同进步。要求每天上线，积极参加对战，连续七天不上线"
-          "的成员会被请出联盟，请大家谅解。",
-          4);
-    found(3, "江东子弟", "江东子弟多才俊，卷土重来未可知。", 2);
-    found(4, "Night Watch", "", 1);
-    player.tap("Random_Btn");
-    player.settle();
-    player.tap("Content/" + std::to_string(riders) + "/JoinBtn");
+    Player& player = tour.launch();
+    season(player);
+    player.logIn();
+    tour.visit("Union_Btn", "guild-list");
+    search(player, "龙骧卫");
+    tour.shoot("guild-full");
+    search(player, "江东子弟");
+    player.tap("JoinBtn");
     player.confirm();
-    tour.shoot("guild-list");
+    tour.shoot("guild-applied");
     player.tap("Tabs/Create");
     player.run(0.2f);
     player.fill("NameInput", "虎贲营");
@@ -78,30 +68,32 @@ VEXA_TOUR_LEG(guildSearch) {
 
 VEXA_TOUR_LEG(guildHall) {
     Player& player = tour.launch();
-    Crowd crowd(player);
+    season(player);
+    StandInServer& server = player.server();
+    {
+        // The player has led the guild for a while, and residents have joined it.
+        TestClient leader(server.port(), Player::usualAccount);
+        const std::int64_t guild =
+            leader.ask(pb::CreateGuildReq{"白马义从", "义之所至，生死相随。每日对战，一起冲榜！", 3}).guildInfo.guildId;
+        leader.ask(pb::ChangeGuildInfoReq{
+            .guildId = guild,
+            .guildAnnouncement = std::string("本周目标：联盟排行进入前五。\n每晚八点一起对战，研究长矛兵配弓箭手的新阵"
+                                             "型。\n连续七天不上线的成员会被请出联盟。")});
+        for (int round = 0; round < 3; ++round) {
+            for (int minutes = 0; minutes < 15; ++minutes) server.advance(minute);
+            for (const pb::GuildMemberInfo& applicant : leader.ask(pb::GetJoinGuildRequestListReq{}).reqLists)
+                leader.ask(pb::ApproveJoinGuildReq{guild, applicant.memberId, 1});
+        }
+        const std::vector<pb::GuildMemberInfo> members = leader.ask(pb::GetGuildMemberInfoReq{guild}).memberInfos;
+        leader.ask(pb::ChangeGuildMemberRightReq{guild, members.at(1).memberId, 3});
+        leader.ask(pb::ChangeGuildMemberRightReq{guild, members.at(2).memberId, 2});
+        for (int minutes = 0; minutes < 12; ++minutes) server.advance(minute);
+    }
     player.logIn();
-    const std::int64_t guild =
-        crowd[0].ask(pb::CreateGuildReq{"白马义从", "义之所至，生死相随。每日对战，一起冲榜！", 3}).guildInfo.guildId;
-    crowd[0].ask(pb::ChangeGuildInfoReq{
-        .guildId = guild,
-        .guildAnnouncement = std::string("本周目标：联盟排行进入前十。\n每晚八点一起对战，研究长矛兵配弓箭手的新阵型。"
-                                         "\n连续七天不上线的成员会被请出联盟。")});
     player.tap("Union_Btn");
     player.settle();
-    player.tap("Content/" + std::to_string(guild) + "/JoinBtn");
-    player.confirm();
-    crowd[0].ask(pb::ApproveJoinGuildReq{guild, player.id(), 1});
-    for (std::size_t i = 1; i < 7; ++i) {
-        crowd[i].ask(pb::JoinGuildReq{guild});
-        if (i < 5) crowd[0].ask(pb::ApproveJoinGuildReq{guild, crowd[i].id, 1});
-    }
-    crowd[0].ask(pb::ChangeGuildMemberRightReq{guild, crowd[2].id, 2});
-    crowd[0].ask(pb::ChangeGuildMemberRightReq{guild, player.id(), 4});
-    crowd[1].disconnect();
-    crowd[6].disconnect();
-    say(player, crowd[0], 2, "盟主之位就交给你了！");
-    say(player, crowd[2], 2, "第三章第十二关怎么过？对面的投石车太凶了，我的步兵根本走不到跟前。");
-    sayOwn(player, "用骑兵从两翼绕过去");
+    pass(player, 4 * minute);
+    sayOwn(player, "今晚八点老地方集合");
     player.tap("TitleBar/Back");
     player.settle();
 
@@ -112,27 +104,32 @@ VEXA_TOUR_LEG(guildHall) {
     player.tap("Change_No");
     tour.visit("Tabs/Approval", "guild-applicants");
     tour.visit("Tabs/Member", "guild-members");
-    const std::string row = "MemberPanel/List/Viewport/Content/" + std::to_string(crowd[2].id);
-    tour.visit(row + "/DetailsBtn", "profile-other");
+    GameObject& resident = *rowsAfter(*uiHub().union_Gui->ChatPanel->MemberItem).at(2);
+    tour.visit(resident.at("DetailsBtn"), "profile-other");
     player.press(Key::Escape);
-    player.tap(row);
+    player.tap(resident);
     tour.visit("Member_JobDropdown", "guild-appoint");
 }
 
 VEXA_TOUR_LEG(chat) {
-    Player& player = tour.launch();
-    Crowd crowd(player);
-    crowd[2].ask(pb::CreateGuildReq{"铁壁军团", "", 1});
-    player.logIn();
+    Player& alone = tour.launch({.serverResidents = false});
+    alone.logIn();
     tour.visit("Chat_Btn", "chat-empty");
-    say(player, crowd[1], 1, "有人来一局吗？");
-    sayOwn(player, "来，等我换个阵型");
-    say(player, crowd[2], 1, "铁壁军团招人啦！每日对战，互相切磋，新手老手都欢迎，直接搜索联盟名称申请就行。");
-    say(player, crowd[3], 1, "好");
-    say(player, crowd[4], 1, "GG, that dragon was brutal");
+
+    Player& player = tour.launch();
+    season(player);
+    player.logIn();
+    player.tap("Chat_Btn");
+    player.settle();
+    pass(player, 3 * minute);
+    sayOwn(player, "有人来一局吗？");
+    pass(player, minute);
     player.fill("Composer/sendInput", "火龙要用弓箭手对付");
     tour.shoot("chat");
-    tour.visit("Content/" + std::to_string(crowd[2].id) + "/Head", "chat-player");
+    std::vector<GameObject*> lines = rowsAfter(*uiHub().chat_Gui->ChatScroll1->otherLine);
+    const std::string own = std::to_string(player.id());
+    std::erase_if(lines, [&](const GameObject* line) { return line->name == "system" || line->name == own; });
+    tour.visit(lines.back()->at("Head"), "chat-player");
     tour.visit("ReportButton", "chat-report");
     player.press(Key::Escape);
     player.tap("Chat_Btn");
@@ -172,7 +169,7 @@ VEXA_TOUR_LEG(mail) {
 
 VEXA_TOUR_LEG(profile) {
     Player& player = tour.launch();
-    const Crowd crowd(player);
+    season(player);
     player.logIn();
     tour.visit("PlayerInfo_Btn", "profile");
     tour.visit("ChangeHeadBtn", "profile-heads");

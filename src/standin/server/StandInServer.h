@@ -24,8 +24,11 @@ struct ServerSettings {
     CipherSettings cipher;
     std::string tableKey{defaultTableKey};
     bool eventOn = true;
-    /// For loot, maps and the computer's armies; 0 takes a fresh seed.
+    /// For loot, maps, the computer's armies and what residents do; 0 takes a fresh seed.
     std::uint64_t seed = 0;
+    /// Computer players who live in the world: they lead and join guilds, chat, stand in the rankings and are the
+    /// computer opponents. Without them the world holds only people, and a test of people alone is not disturbed.
+    bool residents = true;
 };
 
 class StandInServer {

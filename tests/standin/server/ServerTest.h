@@ -23,6 +23,10 @@ inline constexpr int camel = int(Army::Camel);
 
 class ServerTest : public testing::Test {
 protected:
+    /// The rules among people are tested in a world without residents, who would speak and join in.
+    ServerTest() : ServerTest({.seed = 7, .residents = false}) {}
+    explicit ServerTest(const ServerSettings& settings) : server(settings) {}
+
     /// Noon of Wednesday 10 March 2027, in any time zone.
     static Time startTime() {
         return startOfDay(startOfMonth(monthOf(1'804'680'000'000)) + 9 * day + 12 * hour) + 12 * hour;
@@ -77,7 +81,7 @@ protected:
         return items;
     }
 
-    StandInServer server{{.seed = 7}};
+    StandInServer server;
     const int port = (server.setTime(startTime()), server.port());
     TestClient ann{port, "ann"};
     TestClient bob{port, "bob"};

@@ -12,6 +12,7 @@ namespace vexa {
 
 class SocialTest : public GameTest {
 protected:
+    explicit SocialTest(Settings settings = {}) : player(launch(std::move(settings))) {}
     ~SocialTest() override { quit(); }
 
     /// Until all that the server has sent so far is handled.
@@ -32,7 +33,7 @@ protected:
 
     const TimeZone zone{TimeZone::china};
     RequestLog requests;
-    Player& player = launch();
+    Player& player;
     TestClient bob{player.server().port(), "Bob"};
 };
 

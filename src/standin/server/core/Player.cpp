@@ -33,7 +33,7 @@ pb::PlayerInfo Player::info() const {
             .battleScore = row.integer(2),
             .createTime = row.wide(3),
             .isNew = row.integer(4) != 0,
-            .offLineTime = realm.sessions.contains(id) ? 0 : row.wide(5),
+            .offLineTime = realm.sessions.contains(id) || realm.residents.isOnline(id, realm.now) ? 0 : row.wide(5),
             .guildId = row.wide(6)};
 }
 

@@ -12,13 +12,13 @@ namespace vexa::server {
 // clang-format off
 enum class Tally {
     Battles, Wins, PerfectWins, MonthCardEnd, ChatBanEnd, SignedDays, ChapterClaim, RankClaim, CodeUse, Purchases,
-    SlotsUnlocked, OfferMade, Offer, OfferEnd, WinWithoutVideo, PlaceRewardMonth,
+    SlotsUnlocked, OfferMade, Offer, OfferEnd, WinWithoutVideo, PlaceRewardMonth, AppliedTo,
     PlayTime, SignedIn, Videos, PurchasesToday, DayCardSold,
     MedalStars, NormalMedalClaim, EliteMedalClaim, Exchanges,
 };
 VEXA_ENUM_NAMES(Tally,
     Battles, Wins, PerfectWins, MonthCardEnd, ChatBanEnd, SignedDays, ChapterClaim, RankClaim, CodeUse, Purchases,
-    SlotsUnlocked, OfferMade, Offer, OfferEnd, WinWithoutVideo, PlaceRewardMonth,
+    SlotsUnlocked, OfferMade, Offer, OfferEnd, WinWithoutVideo, PlaceRewardMonth, AppliedTo,
     PlayTime, SignedIn, Videos, PurchasesToday, DayCardSold,
     MedalStars, NormalMedalClaim, EliteMedalClaim, Exchanges)
 // clang-format on

@@ -11,6 +11,7 @@
 #include "standin/server/core/Store.h"
 #include "standin/server/core/Tables.h"
 #include "standin/server/match/Room.h"
+#include "standin/server/residents/Agenda.h"
 
 namespace vexa::server {
 
@@ -34,6 +35,7 @@ struct Realm {
     /// Who is logged in on a link.
     std::map<LinkId, PlayerId> owners;
     std::list<Room> rooms;
+    Agenda residents;
 
     /// Does nothing for a player who is not online.
     void post(PlayerId player, std::string payload) {

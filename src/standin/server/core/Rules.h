@@ -132,11 +132,10 @@ struct Corps {
 };
 
 struct ComputerRules {
-    std::vector<std::string> names;
     std::vector<Corps> corps;
     float leastSpending = 1;
     int fullSpendingScore = 1;
-    VEXA_FIELDS(ComputerRules, names, corps, leastSpending, fullSpendingScore);
+    VEXA_FIELDS(ComputerRules, corps, leastSpending, fullSpendingScore);
 };
 
 struct MatchRules {
@@ -154,6 +153,95 @@ struct MatchRules {
     ComputerRules computer;
     VEXA_FIELDS(MatchRules, budget, unitLimit, halfLength, halfWidth, battleSeconds, winScore, lossScore, winLoot,
                 eventLoot, consolation, chestOdds, computer);
+};
+
+/// A span of seconds, written as its least and its most: `20 90`.
+struct Seconds {
+    int least = 0;
+    int most = 0;
+
+    static Seconds fromNode(const Node& node);
+};
+
+/// The members that a guild holds at most, as the client shows.
+inline constexpr int guildCapacity = 30;
+
+struct ResidentRecord {
+    std::string name;
+    Army head = Army::Man;
+    /// Empty for none; `right` is a guild right, 4 for the leader.
+    std::string guild;
+    int right = 1;
+    int score = 0;
+    /// The campaign's levels from the first, and their stars.
+    int levels = 0;
+    int stars = 0;
+    int battles = 0;
+    int wins = 0;
+    int perfect = 0;
+    /// The first kinds that a player unlocks, and their usual level.
+    int cards = 2;
+    int cardLevel = 1;
+    VEXA_FIELDS(ResidentRecord, name, head, guild, right, score, levels, stars, battles, wins, perfect, cards,
+                cardLevel);
+};
+
+struct ResidentGuild {
+    std::string name;
+    int badge = 1;
+    std::string manifesto;
+    std::string announcement;
+    /// The ordinary members besides those among the players, whose records follow from their names and `score`.
+    std::vector<std::string> crowd;
+    int score = 0;
+    /// Said in the world chat by its officers while it has room.
+    std::vector<std::string> recruit;
+    VEXA_FIELDS(ResidentGuild, name, badge, manifesto, announcement, crowd, score, recruit);
+};
+
+/// A thread is said line by line, by two residents in turn.
+using Thread = std::vector<std::string>;
+
+struct ResidentTalk {
+    std::vector<Thread> world;
+    /// Begun by a newcomer, who has no guild or a low score, and answered by a veteran.
+    std::vector<Thread> newcomers;
+    /// A resident who says one of these has just won or lost an online match.
+    std::vector<std::string> wins;
+    std::vector<std::string> losses;
+    std::vector<Thread> guild;
+    /// To a person who joins a guild; by a resident who joins one; by a resident whom a person promotes; to a person
+    /// who speaks in the guild's chat, whatever was said.
+    std::vector<std::string> welcome;
+    std::vector<std::string> hello;
+    std::vector<std::string> thanks;
+    std::vector<std::string> answers;
+    VEXA_FIELDS(ResidentTalk, world, newcomers, wins, losses, guild, welcome, hello, thanks, answers);
+};
+
+struct ResidentTimes {
+    Seconds worldLine;
+    Seconds reply;
+    Seconds guildLine;
+    Seconds approval;
+    Seconds firstApplication;
+    Seconds application;
+    Seconds greeting;
+    Seconds wander;
+    Seconds online;
+    int mostPending = 0;
+    int reapplyDays = 0;
+    int awayDays = 0;
+    VEXA_FIELDS(ResidentTimes, worldLine, reply, guildLine, approval, firstApplication, application, greeting, wander,
+                online, mostPending, reapplyDays, awayDays);
+};
+
+struct ResidentRules {
+    std::vector<ResidentGuild> guilds;
+    std::vector<ResidentRecord> players;
+    ResidentTalk talk;
+    ResidentTimes times;
+    VEXA_FIELDS(ResidentRules, guilds, players, talk, times);
 };
 
 struct Texts {

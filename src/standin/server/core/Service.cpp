@@ -19,6 +19,9 @@ namespace {
 
 using pb::ProtocolConsts;
 
+/// More would be a flood, such as after a leap of the clock.
+constexpr int mostChoresATick = 20;
+
 /// Kept out of line: an envelope is large, and there is a caller for every message.
 [[gnu::noinline]] std::string successPayload(ProtocolConsts id, const std::function<void(pb::NotifyProtocol&)>& fill) {
     pb::NotifyProtocol envelope{.protocolId = int(id), .messageId = 1, .Result = int(ProtocolConsts::SUCCESS)};
@@ -76,10 +79,18 @@ VEXA_NOTIFICATIONS(VEXA_INSTANTIATE)
 #undef VEXA_INSTANTIATE
 
 Service::Service(const ServerSettings& settings)
-    : realm_{.tables = Tables(settings.tableKey),
+    : seed_(settings.seed != 0 ? settings.seed : std::random_device()()),
+      realm_{.tables = Tables(settings.tableKey),
              .store = Store(settings.dataDir),
-             .random = Random(settings.seed != 0 ? settings.seed : std::random_device()()),
-             .eventOn = settings.eventOn} {}
+             .random = Random(seed_),
+             .eventOn = settings.eventOn,
+             .residents = {.on = settings.residents, .random = Random(~seed_)}} {
+    if (!settings.residents) return;
+    transact([&](Realm& realm) {
+        settleResidents(realm);
+        settledAt_ = realm.now;
+    });
+}
 
 void Service::receive(LinkId link, std::string_view payload) {
     pb::ReqProtocol request;
@@ -122,9 +133,27 @@ void Service::tick() {
     if (!realm_.rooms.empty()) transactOrLog(updateMatches);
     const int today = dayOf(clock());
     if (std::exchange(today_, today) != today) transactOrLog(beginDay);
+    actForResidents();
+}
+
+void Service::actForResidents() {
+    for (int chores = 0; chores < mostChoresATick; ++chores) {
+        const std::optional<Task> task = realm_.residents.takeDue(clock());
+        if (!task) return;
+        try {
+            transact([&](Realm& realm) { doChore(realm, *task); });
+        } catch (const Refusal& refusal) {
+            // The rules would not have it, as they would not for a person.
+            log::debug("Server: a resident was refused: {}", refusal.what());
+        } catch (const std::exception& error) {
+            log::error("Server: a resident's chore failed: {}", error.what());
+        }
+    }
 }
 
 void Service::stopClockAt(Time time) {
+    // The first stop sets the world's time, not time passing: the residents' lives move with it.
+    if (!stoppedAt_ && settledAt_) transactOrLog([&](Realm& realm) { shiftResidents(realm, time - *settledAt_); });
     stoppedAt_ = time;
     tick();
 }

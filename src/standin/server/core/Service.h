@@ -24,7 +24,7 @@ public:
     void linkClosed(LinkId link);
     /// Logs everybody out. The matches under way count for nobody.
     void shutDown();
-    /// Does what has fallen due: the matches' deadlines and the turn of the day.
+    /// Does what has fallen due: the matches' deadlines, the turn of the day and what residents do.
     void tick();
     void stopClockAt(Time time);
 
@@ -36,11 +36,15 @@ public:
 private:
     Time clock() const { return stoppedAt_ ? *stoppedAt_ : systemTime(); }
     void transactOrLog(const std::function<void(Realm&)>& work);
+    void actForResidents();
     void refuse(LinkId link, const pb::ReqProtocol& request, Reason reason);
 
+    std::uint64_t seed_;
     Realm realm_;
     Outbox committed_;
     std::optional<Time> stoppedAt_;
+    /// When the residents' lives were drawn up; none without residents.
+    std::optional<Time> settledAt_;
     int today_ = dayOf(systemTime());
 };
 

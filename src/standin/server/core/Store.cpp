@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "engine/core/Error.h"
@@ -11,10 +12,11 @@
 namespace vexa::server {
 namespace {
 
-constexpr int schemaVersion = 1;
 constexpr int busyTimeoutMs = 2000;
 
-constexpr const char* schema = R"(
+/// Each takes the database from one version to the next; the first makes it.
+constexpr const char* migrations[] = {
+    R"(
 CREATE TABLE guild (
     id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, badge INTEGER NOT NULL,
     manifesto TEXT NOT NULL, announcement TEXT NOT NULL DEFAULT '');
@@ -48,7 +50,16 @@ CREATE INDEX attachmentsOfMail ON attachment (mail);
 CREATE TABLE report (
     reporter INTEGER REFERENCES player, reported INTEGER REFERENCES player, channel INTEGER, time INTEGER NOT NULL,
     PRIMARY KEY (reporter, reported, channel));
-)";
+)",
+    // Residents are known by their names in content/tables/server/residents.vx, NULL for people and their guilds.
+    R"(
+ALTER TABLE player ADD COLUMN resident TEXT;
+CREATE UNIQUE INDEX residents ON player (resident);
+ALTER TABLE guild ADD COLUMN resident TEXT;
+CREATE UNIQUE INDEX residentGuilds ON guild (resident);
+)",
+};
+constexpr int schemaVersion = int(std::size(migrations));
 
 }  // namespace
 
@@ -85,7 +96,8 @@ Store::Store(const std::string& folder) {
         transact([&] {
             const std::int64_t version = number("PRAGMA user_version");
             if (version > schemaVersion) throw Error("a newer version of the server wrote it");
-            if (version == 0) database.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion));
+            for (std::int64_t step = version; step < schemaVersion; ++step) database.exec(migrations[step]);
+            if (version < schemaVersion) database.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
     } catch (const std::exception& error) {
         throw FatalError(fmt::format("Cannot use {}: {}", file, error.what()));

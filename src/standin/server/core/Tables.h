@@ -35,6 +35,7 @@ struct Tables {
     ShopRules shop;
     RewardRules rewards;
     MatchRules match;
+    ResidentRules residents;
     Texts texts;
 
     std::map<int, ArmyRecord> units;
@@ -44,10 +45,13 @@ struct Tables {
     std::map<int, ClientBoxInfo> chests;
     /// By the score that earns them.
     std::map<int, Items> rankRewards;
+    /// Every kind, in the order in which the campaign hands out their cards.
+    std::vector<int> unlockOrder;
 
 private:
     void loadGameTables(std::string_view key);
     void check() const;
+    void checkResidents() const;
 };
 
 /// `pattern` with its "{}" replaced.

@@ -6,6 +6,13 @@
 
 namespace vexa::server {
 
+// The most characters of each text that players give.
+inline constexpr int longestNickName = 12;
+inline constexpr int longestGuildName = 12;
+inline constexpr int longestManifesto = 100;
+inline constexpr int longestAnnouncement = 200;
+inline constexpr int longestChatLine = 200;
+
 std::string trimmed(std::string_view text);
 /// One line of `least` to `most` characters, none of them a control character.
 bool isLine(std::string_view text, int least, int most);

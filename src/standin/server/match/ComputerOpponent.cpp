@@ -1,11 +1,18 @@
 #include "standin/server/match/ComputerOpponent.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "standin/server/topics/Topics.h"
 
 namespace vexa::server {
 namespace {
 
 constexpr int scoreSpread = 30;
+/// A person meets one of this many residents who stand nearest in score.
+constexpr int residentChoice = 6;
+/// The resident seems to be online this long.
+constexpr Time matchLength = 5 * minute;
 
 /// The units of one kind that fill one corps.
 struct Troop {
@@ -58,6 +65,30 @@ Vec2 placeInCorps(const Corps& corps, int index, float ranksBefore) {
     return {ranksBefore + float(rank) * corps.spacing, file % 2 == 0 ? side : -side};
 }
 
+/// A resident of those nearest to the score, who seems to be online while the match lasts. It brings the cards it has,
+/// those of no higher quality than the person's and no higher than their average level.
+std::optional<pb::PlayerInGame> residentNear(Realm& realm, int score, int bestQuality, int level) {
+    const std::vector<Store::Row> nearest = realm.store.rows(
+        "SELECT id FROM player WHERE resident NOT NULL ORDER BY abs(score - ?), id LIMIT ?", {score, residentChoice});
+    if (nearest.empty()) return std::nullopt;
+    const Player resident(realm, realm.anyOf(nearest).wide(0));
+    const pb::PlayerInfo info = resident.info();
+    std::int64_t& online = realm.residents.onlineUntil[resident.id];
+    online = std::max(online, realm.now + matchLength);
+    realm.residents.matchUntil[resident.id] = realm.now + matchLength;
+    pb::PlayerInGame computer{.playerId = resident.id,
+                              .nickName = info.nickName,
+                              .headId = info.headId,
+                              .battleScore = info.battleScore,
+                              .isAI = true,
+                              .guildName = membershipOf(resident).guildName};
+    for (const auto& [kind, own] : resident.cards()) {
+        if (realm.tables.unit(kind).type <= bestQuality)
+            computer.playerArmyInfoes.push_back({kind, std::min(own, level)});
+    }
+    return computer;
+}
+
 }  // namespace
 
 pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& person) {
@@ -68,9 +99,12 @@ pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& perso
         levels += card.soldierLevel;
     }
     const int level = levels / int(person.playerArmyInfoes.size());
+    if (realm.residents.on) {
+        if (auto resident = residentNear(realm, person.battleScore, bestQuality, level)) return *resident;
+    }
     pb::PlayerInGame computer{
         .playerId = computerPlayerId,
-        .nickName = realm.anyOf(realm.tables.match.computer.names),
+        .nickName = realm.anyOf(realm.tables.residents.players).name,
         .battleScore = std::max(0, person.battleScore + realm.random.range(-scoreSpread, scoreSpread + 1)),
         .isAI = true};
     for (const auto& [kind, unit] : realm.tables.units) {
@@ -78,6 +112,20 @@ pb::PlayerInGame computerOpponentFor(Realm& realm, const pb::PlayerInGame& perso
     }
     computer.headId = realm.anyOf(computer.playerArmyInfoes).soldierId;
     return computer;
+}
+
+void settleComputer(Realm& realm, const pb::PlayerInGame& computer, int team, int winningTeam) {
+    if (computer.playerId == computerPlayerId) return;
+    realm.residents.matchUntil.erase(computer.playerId);
+    Player resident(realm, computer.playerId);
+    recordMatch(resident, winningTeam == 0 ? 0 : winningTeam == team ? 1 : -1);
+}
+
+void recordMatch(Player& resident, int outcome) {
+    const MatchRules& rules = resident.tables.match;
+    resident.addTo(Tally::Battles, 1);
+    if (outcome > 0) resident.addTo(Tally::Wins, 1);
+    if (outcome != 0) resident.setScore(resident.score() + (outcome > 0 ? rules.winScore : -rules.lossScore));
 }
 
 std::vector<pb::SoldierSetInfo> planArmy(Realm& realm, const pb::PlayerInGame& member, int team) {

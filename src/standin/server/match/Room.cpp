@@ -237,6 +237,8 @@ void Room::settleSeat(Seat& seat, Result result) {
     if (seat.attended) announceSettlement(player, result, settlement);
     seat.attended = false;
     checkMilestones(player);
+    if (const Seat& opponent = opponentOf(seat); opponent.member.isAI)
+        settleComputer(realm_, opponent.member, opponent.team, result.winningTeam);
 }
 
 }  // namespace vexa::server

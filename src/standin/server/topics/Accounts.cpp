@@ -15,7 +15,6 @@ namespace {
 
 constexpr PlayerId firstPlayerId = 100001;
 constexpr int longestAccount = 256;
-constexpr int longestNickName = 12;
 constexpr int replacedByLogin = 1;
 
 /// An account name is all it takes to log in, so only its digest is stored.
@@ -30,7 +29,7 @@ std::string digestOf(LoginType type, const std::string& account) {
 
 Player createPlayer(Realm& realm, const std::string& digest) {
     const PlayerRules& rules = realm.tables.players;
-    const PlayerId id = std::max(firstPlayerId, realm.store.number("SELECT max(id) FROM player") + 1);
+    const PlayerId id = newPlayerId(realm.store);
     const std::string name = filled(realm.tables.texts.newPlayer, std::to_string(id));
     realm.store.run("INSERT INTO player (id, account, name, head, created, lastSeen) VALUES (?1, ?2, ?3, ?4, ?5, ?5)",
                     {id, digest, name, int(rules.startCards.front()), realm.now});
@@ -56,6 +55,10 @@ void replaceEarlierLogin(Realm& realm, PlayerId player) {
 }
 
 }  // namespace
+
+PlayerId newPlayerId(Store& store) {
+    return std::max(firstPlayerId, store.number("SELECT max(id) FROM player") + 1);
+}
 
 Player playerOfAccount(Realm& realm, LoginType type, const std::string& account) {
     require(isLine(account, 1, longestAccount), Reason::BadAccount);
@@ -110,6 +113,7 @@ pb::LoginResp answer(Visitor& visitor, const pb::LoginReq& request) {
     payPlaceReward(me);
     realm.owners[visitor.link] = me.id;
     realm.sessions[me.id] = {.link = visitor.link, .countedUntil = realm.now};
+    residentsHearLogin(realm, me.id);
     return {.Player = me.info(), .dataInfo = me.statistics(), .dayType = isWeekend(realm.now)};
 }
 

@@ -8,7 +8,6 @@ namespace vexa::server {
 namespace {
 
 constexpr int matchReport = 10;
-constexpr int longestLine = 200;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void announceInGuild(Realm& realm, std::int64_t guild, const std::string& notice
 pb::SendChatMessageResp answer(Player& me, const pb::SendChatMessageReq& request) {
     require(request.messageType == worldChannel || request.messageType == guildChannel, Reason::BadRequest);
     if (const Time banEnd = me.get(Tally::ChatBanEnd); banEnd > me.realm.now) return {banEnd};
-    require(isLine(trimmed(request.Message), 1, longestLine), Reason::BadText);
+    require(isLine(trimmed(request.Message), 1, longestChatLine), Reason::BadText);
 
     const Membership member = membershipOf(me);
     const pb::PlayerChatInfo sender{me.info(), member.guildName, member.right, me.statistics()};
@@ -30,6 +29,7 @@ pb::SendChatMessageResp answer(Player& me, const pb::SendChatMessageReq& request
     } else {
         for (const auto& [listener, session] : me.realm.sessions) me.realm.post(listener, line);
     }
+    residentsHearChat(me.realm, me.id, request.messageType);
     return {};
 }
 

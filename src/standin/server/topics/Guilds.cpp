@@ -12,11 +12,7 @@ using GuildId = std::int64_t;
 
 using namespace guild_right;
 
-constexpr int capacity = 30;
 constexpr int badgeCount = 4;
-constexpr int longestName = 12;
-constexpr int longestManifesto = 100;
-constexpr int longestAnnouncement = 200;
 constexpr int listLength = 20;
 
 pb::GuildInfo guildInfo(Store& store, GuildId id) {
@@ -60,7 +56,7 @@ void setRight(Player& player, GuildId guild, int right) {
 }
 
 void requireRoom(Store& store, GuildId guild) {
-    require(guildInfo(store, guild).guildMemberCount < capacity, Reason::GuildFull);
+    require(guildInfo(store, guild).guildMemberCount < guildCapacity, Reason::GuildFull);
 }
 
 void checkPresentation(int badge, const std::string& manifesto, const std::string& announcement) {
@@ -104,7 +100,7 @@ pb::GetGuildMemberInfoResp answer(Player& me, const pb::GetGuildMemberInfoReq& r
 pb::CreateGuildResp answer(Player& me, const pb::CreateGuildReq& request) {
     const std::string name = trimmed(request.guildName);
     require(membershipOf(me).guild == 0, Reason::InGuild);
-    require(isLine(name, 1, longestName), Reason::BadGuildName);
+    require(isLine(name, 1, longestGuildName), Reason::BadGuildName);
     require(!me.store.number("SELECT 1 FROM guild WHERE name = ?", {name}), Reason::GuildNameTaken);
     checkPresentation(request.guildHeadId, request.guildManifesto, "");
     require(me.count(coinId) >= me.tables.players.guildPrice, Reason::GuildUnaffordable);
@@ -113,6 +109,7 @@ pb::CreateGuildResp answer(Player& me, const pb::CreateGuildReq& request) {
     const GuildId guild = me.store.insert("INSERT INTO guild (name, badge, manifesto) VALUES (?, ?, ?)",
                                           {name, request.guildHeadId, request.guildManifesto});
     setRight(me, guild, leader);
+    residentsHearRightChange(me.realm, guild, me.id, expelled, leader);
     return {guildInfo(me.store, guild)};
 }
 
@@ -145,13 +142,19 @@ pb::ChangeGuildMemberRightResp answer(Player& me, const pb::ChangeGuildMemberRig
     if (newRight == leader) setRight(me, member.guild, deputy);
     if (newRight == expelled) other.send(pb::PlayerInfoChangeBDC{});
     postToGuild(me.realm, member.guild, payloadOf(pb::GuildMemberRightChangeBDC{}));
+    residentsHearRightChange(me.realm, member.guild, other.id, member.right, newRight);
     return {};
 }
 
 pb::GetRecommendGuildResp answer(Player& me, const pb::GetRecommendGuildReq&) {
-    return {listed(me.store, me.store.rows("SELECT guild FROM player WHERE guild NOT NULL GROUP BY guild HAVING "
-                                           "count(*) < ? ORDER BY random() LIMIT ?",
-                                           {capacity, listLength}))};
+    std::vector<Store::Row> open =
+        me.store.rows("SELECT guild FROM player WHERE guild NOT NULL GROUP BY guild HAVING count(*) < ? ORDER BY guild",
+                      {guildCapacity});
+    // Drawn from the seed, so that a test or the tour sees the same list again.
+    const int shown = std::min(int(open.size()), listLength);
+    for (int i = 0; i < shown; ++i) std::swap(open[i], open[me.realm.random.range(i, int(open.size()))]);
+    open.resize(shown);
+    return {listed(me.store, open)};
 }
 
 pb::SearchGuildResp answer(Player& me, const pb::SearchGuildReq& request) {
@@ -169,6 +172,7 @@ pb::JoinGuildResp answer(Player& me, const pb::JoinGuildReq& request) {
     require(me.store.run("INSERT OR IGNORE INTO application VALUES (?, ?)", {request.guildId, me.id}),
             Reason::AlreadyApplied);
     postToGuild(me.realm, request.guildId, payloadOf(pb::JoinGuildBDC{}), deputy);
+    residentsHearApplication(me.realm, request.guildId, me.id);
     return {};
 }
 
@@ -184,6 +188,7 @@ pb::ApproveJoinGuildResp answer(Player& me, const pb::ApproveJoinGuildReq& reque
     setRight(applicant, request.guildId, ordinary);
     applicant.send(pb::ApproveJoinGuildBDC{});
     announceInGuild(me.realm, request.guildId, filled(me.tables.texts.joinedGuild, applicant.info().nickName));
+    residentsHearArrival(me.realm, request.guildId, applicant.id);
     return {};
 }
 
@@ -192,7 +197,7 @@ pb::GetJoinGuildRequestListResp answer(Player& me, const pb::GetJoinGuildRequest
     if (member.right < deputy) return {};  // The hall asks for everyone who opens it.
     return {
         described(me.realm, me.store.rows("SELECT player, 0 FROM application WHERE guild = ? ORDER BY rowid LIMIT ?",
-                                          {member.guild, capacity}))};
+                                          {member.guild, guildCapacity}))};
 }
 
 pb::QuitGuildResp answer(Player& me, const pb::QuitGuildReq&) {

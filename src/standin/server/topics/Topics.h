@@ -22,6 +22,8 @@ using Asker = std::conditional_t<std::is_same_v<Request, pb::VersionReq> || std:
 
 // Accounts
 enum class LoginType { Guest = 1, Account = 2 };
+/// The id for a new player, person or resident.
+PlayerId newPlayerId(Store& store);
 /// Makes the player if the account is unknown.
 Player playerOfAccount(Realm& realm, LoginType type, const std::string& account);
 void rename(Player& player, const std::string& wish);
@@ -83,5 +85,21 @@ void postToGuild(Realm& realm, std::int64_t guild, const std::string& payload, i
 // Matches
 void leaveMatch(Player& player);
 void updateMatches(Realm& realm);
+
+// Residents: computer players who live in the world. They act only by asking what a person may ask, through the same
+// answers, and so by the same rules.
+bool isResident(const Player& player);
+/// Adds those of content/tables/server/residents.vx whom server.db lacks, and draws up their agenda.
+void settleResidents(Realm& realm);
+/// Does one task of the agenda. A refusal means that the rules would not have it.
+void doChore(Realm& realm, const Task& task);
+/// Moves the residents' times, when the server's clock is first set.
+void shiftResidents(Realm& realm, Time span);
+// What the answers to people tell the residents. Each does nothing while there are none.
+void residentsHearLogin(Realm& realm, PlayerId person);
+void residentsHearApplication(Realm& realm, std::int64_t guild, PlayerId applicant);
+void residentsHearArrival(Realm& realm, std::int64_t guild, PlayerId newcomer);
+void residentsHearRightChange(Realm& realm, std::int64_t guild, PlayerId member, int oldRight, int newRight);
+void residentsHearChat(Realm& realm, PlayerId speaker, int channel);
 
 }  // namespace vexa::server
