@@ -9,13 +9,17 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
+elseif(EXISTS /usr/libexec/mold/ld)  # A cross compiler looks for its linker by the name ld.
+    add_link_options(-B/usr/libexec/mold)
 endif()
 
 # No fused multiply-add: two devices must compute the same battle. g++ 12's -Wrestrict misfires on std::string.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# clang 19 reports a deprecated call inside libstdc++ 12: TemporaryBuffer.h hides that one.
+add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,Clang>:-include${CMAKE_CURRENT_LIST_DIR}/TemporaryBuffer.h>)
 
 set(VEXA_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
 if(VEXA_SANITIZE)

@@ -6,13 +6,18 @@ install_packages() {
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
         return
     fi
-    local missing=() package sudo=()
-    for package in $(sed -e "s/ *# only: ${1:-}\$//" -e '/#/d' packages.txt); do
+    local missing=() package uses arch sudo=()
+    while read -r package _ _ uses; do  # PACKAGE[:ARCH] [# only: USE...]
+        [[ $package && $package != \#* ]] || continue
+        [[ -z $uses || ${1:-} && " $uses " == *" ${1:-} "* ]] || continue
         dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-    done
+    done <packages.txt
     ((${#missing[@]})) || return 0
     echo "Installing ${missing[*]}" >&2
     ((EUID == 0)) || sudo=(sudo)
+    for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*://p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$arch" || "${sudo[@]}" dpkg --add-architecture "$arch"
+    done
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
