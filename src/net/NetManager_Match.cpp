@@ -121,10 +121,10 @@ void NetManager::gamePrepareBDC(const pb::GamePrepareBDC&) {
 }
 
 bool NetManager::concernsMatch(int protocolId, bool succeeded) {
-    const bool answersChange = protocolId == int(pb::SetSoldierResp::id) ||
-                               protocolId == int(pb::CleanSoldierResp::id) ||
-                               protocolId == int(pb::CleanRoundArmyResp::id);
-    return !answersChange || match().Receive_ChangeAnswered(succeeded);
+    // Placements, removals and clears share one answer, which therefore follows them in the order they were sent.
+    static_assert(pb::SetSoldierResp::id == pb::CleanSoldierResp::id &&
+                  pb::SetSoldierResp::id == pb::CleanRoundArmyResp::id);
+    return protocolId != int(pb::SetSoldierResp::id) || match().Receive_ChangeAnswered(succeeded);
 }
 
 void NetManager::gameStartBDC(const pb::GameStartBDC& resp) {
