@@ -25,12 +25,7 @@ protected:
     /// Among people only, who are the only ones to apply, approve and appear in the lists.
     GuildJourney() : SocialTest({.serverResidents = false}) {}
 
-    static Union_Main& view() { return *uiHub().union_Gui->MainPanel; }
-    static Union_Chat& hall() { return *uiHub().union_Gui->ChatPanel; }
     static bool redDot() { return uiHub().main_Gui->unionRed->activeSelf(); }
-    static GameObject& row(const GameObject& rowTemplate, std::int64_t id) {
-        return rowTemplate.parent()->at(std::to_string(id));
-    }
     static GameObject& member(std::int64_t id) { return row(*hall().MemberItem, id); }
 
     void open() { tap("Union_Btn"); }
@@ -54,13 +49,6 @@ protected:
         }
         player.logIn();
         return guild;
-    }
-
-    std::vector<std::string> memberNames() {
-        std::vector<std::string> names;
-        for (const GameObject* row : rowsOf(*hall().MemberItem))
-            names.push_back(row->require<MemberItemInfo>().MemberName->text);
-        return names;
     }
 };
 

@@ -30,14 +30,9 @@ using testing::SizeIs;
 
 class ResidentJourney : public SocialTest {
 protected:
-    static Union_Main& view() { return *uiHub().union_Gui->MainPanel; }
-    static Union_Chat& hall() { return *uiHub().union_Gui->ChatPanel; }
     static Chat_Gui& chat() { return *uiHub().chat_Gui; }
     static Rank_Gui& ranking() { return *uiHub().rank_Gui; }
     static const PlayerInfo_Gui& profile() { return *uiHub().player_Gui; }
-    static GameObject& row(const GameObject& rowTemplate, std::int64_t id) {
-        return rowTemplate.parent()->at(std::to_string(id));
-    }
     static std::int64_t idOf(const GameObject* row) { return std::stoll(row->name); }
 
     /// As one who has played the first levels and never looked at the social screens.
@@ -77,13 +72,6 @@ protected:
         std::vector<std::int64_t> ids;
         for (const GameObject* row : rowsOf(*hall().ApprovalItem)) ids.push_back(idOf(row));
         return ids;
-    }
-
-    std::vector<std::string> memberNames() {
-        std::vector<std::string> names;
-        for (const GameObject* row : rowsOf(*hall().MemberItem))
-            names.push_back(row->require<MemberItemInfo>().MemberName->text);
-        return names;
     }
 };
 

@@ -1,6 +1,11 @@
 // The fixture of the guild, chat, mail and profile journeys: the player in the game, and Bob on a bare link.
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "lobby/guild/GuildRows.h"
+#include "lobby/guild/Union_Chat.h"
+#include "lobby/guild/Union_Gui.h"
+#include "lobby/guild/Union_Main.h"
 #include "net/NetManager.h"
 #include "support/Spans.h"
 #include "support/TestClient.h"
@@ -29,6 +34,20 @@ protected:
         std::vector<GameObject*> rows = rowTemplate.parent()->children();
         std::erase_if(rows, [](const GameObject* row) { return !row->activeSelf(); });
         return rows;
+    }
+    /// The row of that list named after a record's id.
+    static GameObject& row(const GameObject& rowTemplate, std::int64_t id) {
+        return rowTemplate.parent()->at(std::to_string(id));
+    }
+
+    static Union_Main& view() { return *uiHub().union_Gui->MainPanel; }
+    static Union_Chat& hall() { return *uiHub().union_Gui->ChatPanel; }
+    /// The names in the guild hall's member list, in its order.
+    static std::vector<std::string> memberNames() {
+        std::vector<std::string> names;
+        for (const GameObject* member : rowsOf(*hall().MemberItem))
+            names.push_back(member->require<MemberItemInfo>().MemberName->text);
+        return names;
     }
 
     const TimeZone zone{TimeZone::china};
